@@ -1,0 +1,24 @@
+#include "composition.h"
+#include "demowindow.h"
+#include "modes.h"
+#include "updaterform.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    registerEmbeddedFonts();
+
+    DemoWindow window;
+    Ui_Updater ui;
+    ui.setupUi(&window);
+
+    QLabel *frame = composeWindow(&window, &ui);
+    if (!frame)
+        return 1;
+
+    window.show();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return runChosenMode(&window, &ui, frame);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class QWidget;
+
+// Called last by the main window's constructor. With "--tavrin-review" on the command
+// line it prepares the invisible review run; otherwise it does nothing.
+void reviewModeHook(QWidget *window);

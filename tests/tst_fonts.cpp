@@ -1,0 +1,239 @@
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QRawFont>
+#include <QtEndian>
+#include <QtTest>
+
+// The embedded faces are derived at build time from Debian's fonts: these checks catch a
+// derivation that kept the source's names or style, picked the wrong source, or a face that
+// cannot draw the launcher's Vietnamese texts.
+
+namespace {
+
+const QString tahomaPath = QStringLiteral(":/data/Res/UI_HALVENMOOR/TAHOMABD.TTF");
+const QString titlePath = QStringLiteral(":/data/Res/UI_HALVENMOOR/FzTitleGameV2.ttf");
+const QString philosopherPath = QStringLiteral(":/data/Res/UI_HALVENMOOR/Philosopher-Bold.otf");
+
+// The size does not matter for names and character maps; QRawFont only needs one.
+static constexpr qreal pixelSize = 16;
+
+static constexpr int os2WeightClassOffset = 4;
+static constexpr int headMacStyleOffset = 44;
+static constexpr int macStyleBold = 0x1;
+
+QByteArray fontData(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A big-endian 16-bit field of one of the font's tables, or -1 where the table is too short.
+int tableWord(const QRawFont &font, const char *tag, int offset)
+{
+    const QByteArray table = font.fontTable(tag);
+    if (table.size() < offset + 2)
+        return -1;
+    return qFromBigEndian<quint16>(table.constData() + offset);
+}
+
+// The characters of text that font has no glyph for, each once, in order of appearance.
+// Works on code points, so that a character outside the BMP counts as one.
+QString missingCharacters(const QRawFont &font, const QString &text)
+{
+    QString missing;
+    for (const uint codePoint : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&codePoint, 1);
+        if (!font.supportsCharacter(codePoint) && !missing.contains(character))
+            missing += character;
+    }
+    return missing;
+}
+
+// Every Vietnamese vowel with every tone, both cases, and đ: texts yet to be written will
+// need letters that today's texts do not use.
+QString vietnameseAlphabet()
+{
+    static constexpr char16_t tones[] = {0x0300, 0x0301, 0x0303, 0x0309, 0x0323};
+    const QString vowels = QString::fromUtf8("aăâeêioôơuưy");
+    QString alphabet = QString::fromUtf8("đĐ");
+    for (const QString &letters : {vowels, vowels.toUpper()}) {
+        for (const QChar vowel : letters) {
+            alphabet += vowel;
+            for (const char16_t tone : tones)
+                alphabet
+                    += QString(vowel).append(QChar(tone)).normalized(QString::NormalizationForm_C);
+        }
+    }
+    return alphabet;
+}
+
+} // namespace
+
+class FontsTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void derivedFace_data();
+    void derivedFace();
+    void registersFamily_data();
+    void registersFamily();
+    void tahomaCoversText_data();
+    void tahomaCoversText();
+    void missingCharactersFindsGaps_data();
+    void missingCharactersFindsGaps();
+};
+
+void FontsTest::derivedFace_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<int>("weightClass");
+    QTest::addColumn<QByteArray>("outlineTable");
+    QTest::addColumn<QByteArray>("absentOutlineTable");
+
+    const QByteArray glyf("glyf");
+    const QByteArray cff("CFF ");
+    QTest::newRow("Tahoma Bold: TrueType")
+        << tahomaPath << QStringLiteral("Tahoma") << QStringLiteral("Bold") << int(QFont::Bold)
+        << 700 << glyf << cff;
+    QTest::newRow("Fz Title Game V2 Regular: TrueType")
+        << titlePath << QStringLiteral("Fz Title Game V2") << QStringLiteral("Regular")
+        << int(QFont::Normal) << 400 << glyf << cff;
+    QTest::newRow("Philosopher Bold: CFF outlines")
+        << philosopherPath << QStringLiteral("Philosopher") << QStringLiteral("Bold")
+        << int(QFont::Bold) << 700 << cff << glyf;
+}
+
+void FontsTest::derivedFace()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, family);
+    QFETCH(QString, style);
+    QFETCH(int, weight);
+    QFETCH(int, weightClass);
+    QFETCH(QByteArray, outlineTable);
+    QFETCH(QByteArray, absentOutlineTable);
+
+    QVERIFY2(QFile::exists(path), qPrintable(path));
+    const QRawFont font(fontData(path), pixelSize);
+    QVERIFY(font.isValid());
+    QCOMPARE(font.familyName(), family);
+    QCOMPARE(font.styleName(), style);
+    // Qt takes the weight from the OS/2 bold bit alone, so the weight class and the bold bit
+    // older systems read from the head table are checked in the tables themselves.
+    QCOMPARE(font.weight(), weight);
+    QCOMPARE(tableWord(font, "OS/2", os2WeightClassOffset), weightClass);
+    QCOMPARE(bool(tableWord(font, "head", headMacStyleOffset) & macStyleBold),
+             weight == QFont::Bold);
+    QVERIFY(!font.fontTable(outlineTable.constData()).isEmpty());
+    QVERIFY(font.fontTable(absentOutlineTable.constData()).isEmpty());
+}
+
+void FontsTest::registersFamily_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("family");
+
+    QTest::newRow("TAHOMABD.TTF") << tahomaPath << QStringLiteral("Tahoma");
+    QTest::newRow("FzTitleGameV2.ttf") << titlePath << QStringLiteral("Fz Title Game V2");
+}
+
+void FontsTest::registersFamily()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, family);
+
+    const int id = QFontDatabase::addApplicationFont(path);
+    QVERIFY2(id != -1, qPrintable(path));
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    QFontDatabase::removeApplicationFont(id);
+    QCOMPARE(families, QStringList {family});
+}
+
+void FontsTest::tahomaCoversText_data()
+{
+    QTest::addColumn<QString>("text");
+
+    static constexpr const char *programTexts[] = {
+        "Bắt Đầu",
+        "Chạy Lại",
+        "×",
+        "−",
+        "Auto Train",
+        "CỬA SỔ GAME LỚN",
+        "CỬA SỔ GAME NHỎ",
+        "Cấu Hình",
+        "Hiện tại",
+        "Toàn bộ",
+        "Auto PK",
+        "Nhấn để trải nghiệm mô phỏng giao diện",
+        "Đang kết nối máy chủ cập nhật…",
+        "Đang kiểm tra phiên bản client",
+        "Đang tải: data/world.pak",
+        "10%  ·  10.4 MB/s  ·  DEMO",
+        "Đang kiểm tra dữ liệu…",
+        "Xác minh tập tin hoàn tất",
+        "Cập nhật hoàn tất · Sẵn sàng vào game",
+        "Bản trình diễn · Kéo nền để di chuyển",
+        "Chào mừng anh hùng bước vào giang hồ!",
+        "DEMO · Không khởi chạy game thật",
+        "Trình diễn vào game — nhấn CẬP NHẬT để chạy lại",
+        "DEMO · Auto luyện công đã sẵn sàng",
+        "DEMO · Auto PK đã sẵn sàng",
+        "Tin tức minh họa — không mở trình duyệt bên ngoài",
+        "Tùy chọn · Demo",
+        "THIẾT LẬP TRÌNH DIỄN",
+        "Âm thanh giao diện",
+        "Tự động vào game sau cập nhật",
+        "Các tùy chọn chỉ minh họa, không ghi cấu hình game.",
+        "Đồng ý",
+        "Khai mở tính năng Liên Đấu",
+        "Lịch Công Thành Chiến tuần này",
+        "Quà tặng tân thủ · Giftcode",
+        "Hướng dẫn tải và cài đặt",
+        "DEMO GIAO DIỆN · Không kết nối máy chủ",
+        "◆",
+        "Velkaris",
+    };
+    for (const char *text : programTexts)
+        QTest::newRow(text) << QString::fromUtf8(text);
+    QTest::newRow("Vietnamese alphabet, every tone, both cases") << vietnameseAlphabet();
+}
+
+void FontsTest::tahomaCoversText()
+{
+    QFETCH(QString, text);
+
+    const QRawFont tahoma(fontData(tahomaPath), pixelSize);
+    QVERIFY(tahoma.isValid());
+    QCOMPARE(missingCharacters(tahoma, text), QString());
+}
+
+void FontsTest::missingCharactersFindsGaps_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("missing");
+
+    QTest::newRow("CJK ideograph among Latin letters")
+        << QString::fromUtf8("A漢B漢") << QString::fromUtf8("漢");
+    QTest::newRow("character outside the BMP")
+        << QString::fromUtf8("đ\U00010348") << QString::fromUtf8("\U00010348");
+}
+
+// Without this, a helper that found every character would let any face pass.
+void FontsTest::missingCharactersFindsGaps()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, missing);
+
+    const QRawFont tahoma(fontData(tahomaPath), pixelSize);
+    QVERIFY(tahoma.isValid());
+    QCOMPARE(missingCharacters(tahoma, text), missing);
+}
+
+QTEST_MAIN(FontsTest)
+#include "tst_fonts.moc"
