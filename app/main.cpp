@@ -1,12 +1,14 @@
 #include "composition.h"
 #include "demowindow.h"
 #include "modes.h"
+#include "toolkitmessages.h"
 #include "updaterform.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    silenceToolkitMessages();
     QApplication application(argc, argv);
     registerEmbeddedFonts();
 

@@ -1,11 +1,66 @@
 #include "modes.h"
 
+#include "demowindow.h"
+#include "updaterform.h"
+
 #include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QStringList>
+#include <QTimer>
+
+namespace {
+
+static constexpr int snapshotBarValue = 32;
+// Long enough for the overlay (repainting every 40 ms) to have moved visibly.
+static constexpr int motionProbeDelayMs = 450;
+
+static constexpr int exitSaved = 0;
+static constexpr int exitNotSaved = 1;
+static constexpr int exitMoving = 0;
+static constexpr int exitStill = 2;
+
+} // namespace
+
+QString nextSnapshotName(const std::function<bool(const QString &)> &exists)
+{
+    for (int n = 1;; ++n) {
+        const QString name = QStringLiteral("VELKARIS_demo_ver_%1.png").arg(n);
+        if (!exists(name))
+            return name;
+    }
+}
+
+int runSnapshot(QWidget *window, QProgressBar *totalBar)
+{
+    // No event is processed after this, so the picture shows 32 whatever the
+    // simulated run had set.
+    totalBar->setValue(snapshotBarValue);
+    const QString name = nextSnapshotName([](const QString &file) { return QFile::exists(file); });
+    return window->grab().save(name) ? exitSaved : exitNotSaved;
+}
+
+int runMotionCheck(QWidget *window, QWidget *frame)
+{
+    // Only the frame and its overlay enter the pictures: the status lines and bars
+    // beside them keep changing while the run goes on and must not count as motion.
+    const QImage first = frame->grab().toImage();
+    auto checkMotionProbe = [frame, first] {
+        QCoreApplication::exit(frame->grab().toImage() != first ? exitMoving : exitStill);
+    };
+    QTimer::singleShot(motionProbeDelayMs, window, checkMotionProbe);
+    return QApplication::exec();
+}
 
 int runChosenMode(DemoWindow *window, Ui_Updater *ui, QLabel *frame)
 {
-    Q_UNUSED(window);
-    Q_UNUSED(ui);
-    Q_UNUSED(frame);
-    return QApplication::exec();
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.contains(QStringLiteral("--check-motion"), Qt::CaseSensitive))
+        return runMotionCheck(window, frame);
+    if (!arguments.contains(QStringLiteral("--snapshot"), Qt::CaseSensitive))
+        return QApplication::exec();
+    return runSnapshot(window, ui->downloadProgress_Total);
 }

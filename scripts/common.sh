@@ -12,7 +12,7 @@ VELKARIS_PACKAGES=(
     qtbase5-dev libqt5webkit5-dev
     librsvg2-bin python3 python3-fonttools
     fonts-dejavu-core fonts-dejavu-extra fonts-linuxlibertine fonts-liberation
-    xvfb xdotool xauth
+    xvfb xdotool xauth x11-utils
 )
 
 velkaris_missing_packages() {

@@ -1,7 +1,20 @@
+#include "composition.h"
+#include "demotoasts.h"
+#include "demoupdate.h"
+#include "demowindow.h"
+#include "newsview.h"
+#include "updaterform.h"
+
+#include <QAbstractButton>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLabel>
+#include <QPushButton>
 #include <QRawFont>
+#include <QToolTip>
+#include <QWebFrame>
+#include <QWebPage>
 #include <QtEndian>
 #include <QtTest>
 
@@ -44,6 +57,9 @@ QString missingCharacters(const QRawFont &font, const QString &text)
     QString missing;
     for (const uint codePoint : text.toUcs4()) {
         const QString character = QString::fromUcs4(&codePoint, 1);
+        // Line breaks and tabs are laid out, never drawn.
+        if (QChar::category(codePoint) == QChar::Other_Control)
+            continue;
         if (!font.supportsCharacter(codePoint) && !missing.contains(character))
             missing += character;
     }
@@ -154,53 +170,88 @@ void FontsTest::registersFamily()
     QCOMPARE(families, QStringList {family});
 }
 
+// Every text the running program can show, gathered from the program itself rather
+// than listed here, so that a text added later is checked too: the composed window's
+// widgets and tooltips, every step of the update run, the toasts, the options dialog
+// and both news pages.
+QStringList shownTexts()
+{
+    QStringList texts;
+    auto add = [&texts](const QString &text) {
+        if (!text.trimmed().isEmpty() && !texts.contains(text))
+            texts.append(text);
+    };
+
+    DemoWindow window;
+    Ui_Updater ui;
+    ui.setupUi(&window);
+    if (!composeWindow(&window, &ui))
+        return {};
+    add(window.windowTitle());
+    for (QWidget *widget : window.findChildren<QWidget *>()) {
+        add(widget->toolTip());
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            add(button->text());
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            add(label->text());
+    }
+    // The run's lines differ only in their figures: one entry for the whole cycle.
+    QString runLines;
+    for (int step = 0; step < demoCycleSteps; ++step) {
+        const DemoStep shown = demoStepAt(step);
+        runLines += shown.message1 + QLatin1Char('\n') + shown.message2 + QLatin1Char('\n');
+    }
+    add(runLines);
+
+    window.show();
+    for (QAbstractButton *button :
+         QList<QAbstractButton *> {ui.btnStartGame, ui.btnBatAuto, ui.btnOpenAutoPK}) {
+        button->click();
+        add(QToolTip::text());
+    }
+    add(ui.lblUpdateMsg1->text());
+    add(ui.lblUpdateMsg2->text());
+    showNewsLinkToast(&ui, DemoToast {&window});
+    add(QToolTip::text());
+
+    QTimer::singleShot(0, &window, [&add] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        add(dialog->windowTitle());
+        for (QWidget *widget : dialog->findChildren<QWidget *>()) {
+            if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                add(button->text());
+            if (auto *label = qobject_cast<QLabel *>(widget))
+                add(label->text());
+        }
+        dialog->close();
+    });
+    ui.btnOpenConfigDlg->click();
+
+    for (const QString &page :
+         {QString::fromUtf16(demoNewsPage), QString::fromUtf16(newsPageTemplate)}) {
+        QWebPage web;
+        QSignalSpy loaded(&web, &QWebPage::loadFinished);
+        web.mainFrame()->setHtml(page);
+        if (loaded.isEmpty())
+            loaded.wait();
+        add(web.mainFrame()->toPlainText());
+    }
+    return texts;
+}
+
 void FontsTest::tahomaCoversText_data()
 {
     QTest::addColumn<QString>("text");
 
-    static constexpr const char *programTexts[] = {
-        "Bắt Đầu",
-        "Chạy Lại",
-        "×",
-        "−",
-        "Auto Train",
-        "CỬA SỔ GAME LỚN",
-        "CỬA SỔ GAME NHỎ",
-        "Cấu Hình",
-        "Hiện tại",
-        "Toàn bộ",
-        "Auto PK",
-        "Nhấn để trải nghiệm mô phỏng giao diện",
-        "Đang kết nối máy chủ cập nhật…",
-        "Đang kiểm tra phiên bản client",
-        "Đang tải: data/world.pak",
-        "10%  ·  10.4 MB/s  ·  DEMO",
-        "Đang kiểm tra dữ liệu…",
-        "Xác minh tập tin hoàn tất",
-        "Cập nhật hoàn tất · Sẵn sàng vào game",
-        "Bản trình diễn · Kéo nền để di chuyển",
-        "Chào mừng anh hùng bước vào giang hồ!",
-        "DEMO · Không khởi chạy game thật",
-        "Trình diễn vào game — nhấn CẬP NHẬT để chạy lại",
-        "DEMO · Auto luyện công đã sẵn sàng",
-        "DEMO · Auto PK đã sẵn sàng",
-        "Tin tức minh họa — không mở trình duyệt bên ngoài",
-        "Tùy chọn · Demo",
-        "THIẾT LẬP TRÌNH DIỄN",
-        "Âm thanh giao diện",
-        "Tự động vào game sau cập nhật",
-        "Các tùy chọn chỉ minh họa, không ghi cấu hình game.",
-        "Đồng ý",
-        "Khai mở tính năng Liên Đấu",
-        "Lịch Công Thành Chiến tuần này",
-        "Quà tặng tân thủ · Giftcode",
-        "Hướng dẫn tải và cài đặt",
-        "DEMO GIAO DIỆN · Không kết nối máy chủ",
-        "◆",
-        "Velkaris",
-    };
-    for (const char *text : programTexts)
-        QTest::newRow(text) << QString::fromUtf8(text);
+    const QStringList texts = shownTexts();
+    // A sanity floor: the window, the run, the toasts, the dialog and the news.
+    QVERIFY(texts.size() > 20);
+    for (int i = 0; i < texts.size(); ++i) {
+        const QString name = texts.at(i).left(50).replace(QLatin1Char('\n'), QLatin1Char('|'));
+        QTest::addRow("text %d: %s", i + 1, qPrintable(name)) << texts.at(i);
+    }
     QTest::newRow("Vietnamese alphabet, every tone, both cases") << vietnameseAlphabet();
 }
 

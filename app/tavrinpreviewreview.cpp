@@ -1,0 +1,224 @@
+#include "tavrinpreviewreview.h"
+
+#include "textchecks.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QIcon>
+#include <QImage>
+#include <QImageWriter>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QSaveFile>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWebView>
+#include <QWidget>
+
+namespace {
+
+static constexpr char outputVariable[] = "TAVRIN_REVIEW_OUTPUT";
+static constexpr int freezeDelayMs = 900;
+static constexpr int frameIntervalMs = 120;
+static constexpr int frameCount = 24;
+// Grown around each masked widget so that glows, focus frames and antialiased
+// edges drawn just outside a widget's rectangle are blanked too.
+static constexpr int maskMargin = 8;
+static constexpr int newsMinimumLength = 15;
+static constexpr int newsSnippetLength = 120;
+static constexpr int windowIconSize = 64;
+
+static constexpr int exitFrameNotSaved = 3;
+static constexpr int exitReportNotWritten = 4;
+
+QString chooseOutputDir()
+{
+    // An empty value would turn every file name into one in the root folder.
+    const QString configured = qEnvironmentVariableIsSet(outputVariable)
+        ? QString::fromLocal8Bit(qgetenv(outputVariable))
+        : QString();
+    if (!configured.isEmpty())
+        return configured;
+    return QDir::currentPath() + QLatin1String("/tavrin-review");
+}
+
+// At zlib's default level a 960x640 frame takes about 140 ms to encode, longer than
+// the 120 ms between frames; level 1 takes about a quarter of that for files some 20 %
+// larger. QImageWriter's PNG compression runs from 0 to 100 onto zlib's 0 to 9, so 11
+// is the lowest value that still compresses.
+static constexpr int framePngCompression = 11;
+
+// Like QImage::save (format from the suffix, default quality), but quicker to encode.
+bool saveFrame(const QImage &frame, const QString &fileName)
+{
+    QImageWriter writer(fileName);
+    writer.setCompression(framePngCompression);
+    return writer.write(frame);
+}
+
+bool isMasked(const QWidget *widget)
+{
+    if (qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QWebView *>(widget)
+        || qobject_cast<const QProgressBar *>(widget))
+        return true;
+    const auto *label = qobject_cast<const QLabel *>(widget);
+    return label && !label->text().isEmpty();
+}
+
+// Writes through a temporary file, so an earlier report stays whole unless the new
+// one is complete.
+bool writeReportFile(const QString &fileName, const QJsonObject &report)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray json = QJsonDocument(report).toJson(QJsonDocument::Indented);
+    if (file.write(json) != json.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace
+
+QImage blankedForHash(const QImage &frame, const QRegion &mask)
+{
+    QImage copy = frame.copy();
+    QPainter painter(&copy);
+    painter.setClipRegion(mask, Qt::ReplaceClip);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(copy.rect(), Qt::transparent);
+    painter.end();
+    return copy;
+}
+
+TavrinPreviewReview::TavrinPreviewReview(QWidget *window)
+    : QObject(window)
+    , m_window(window)
+    , m_outputDir(chooseOutputDir())
+{
+    QDir().mkpath(m_outputDir);
+    connect(&m_frameTimer, &QTimer::timeout, this, [this] { captureFrame(); });
+    QTimer::singleShot(freezeDelayMs, this, [this] { freezeAndReport(); });
+}
+
+TavrinPreviewReview::~TavrinPreviewReview() = default;
+
+void TavrinPreviewReview::freezeAndReport()
+{
+    // Stopping the run keeps the status lines and bars still, so the texts recorded
+    // now are the ones every frame shows.
+    const QList<QTimer *> timers
+        = m_window->findChildren<QTimer *>(QString(), Qt::FindChildrenRecursively);
+    for (QTimer *timer : timers) {
+        if (timer->property("tavrinDemoProgress").toBool())
+            timer->stop();
+    }
+    writeTextReport();
+    m_frameTimer.start(frameIntervalMs);
+}
+
+void TavrinPreviewReview::writeTextReport()
+{
+    QJsonArray problems;
+    QSet<QString> families;
+    QJsonArray visibleTexts;
+    bool newsSeen = false;
+    bool newsReadable = false;
+    QString newsSnippet;
+
+    const QList<QWidget *> widgets
+        = m_window->findChildren<QWidget *>(QString(), Qt::FindChildrenRecursively);
+    for (QWidget *widget : widgets) {
+        if (!widget->isVisibleTo(m_window))
+            continue;
+
+        QString text;
+        if (const auto *button = qobject_cast<QAbstractButton *>(widget))
+            text = button->text();
+        if (const auto *label = qobject_cast<QLabel *>(widget))
+            text = label->text();
+        if (auto *view = qobject_cast<QWebView *>(widget)) {
+            text = view->page()->mainFrame()->toPlainText();
+            newsSeen = true;
+            const QString simplified = text.simplified();
+            if (simplified.size() >= newsMinimumLength && !looksMojibake(simplified))
+                newsReadable = true;
+            newsSnippet = simplified.left(newsSnippetLength);
+        }
+
+        if (!text.isEmpty()) {
+            checkText(text, widget->font(), widget->objectName(), problems, families);
+            visibleTexts.append(text);
+        }
+
+        if (isMasked(widget)) {
+            const QPoint topLeft = widget->mapTo(m_window, QPoint(0, 0));
+            m_hashMask
+                += QRect(topLeft.x() - maskMargin, topLeft.y() - maskMargin,
+                         widget->width() + 2 * maskMargin, widget->height() + 2 * maskMargin);
+        }
+    }
+
+    QJsonArray familyList;
+    for (const QString &family : qAsConst(families))
+        familyList.append(family);
+
+    m_report[QStringLiteral("font_missing")] = problems;
+    m_report[QStringLiteral("font_families")] = familyList;
+    m_report[QStringLiteral("visible_texts")] = visibleTexts;
+    m_report[QStringLiteral("font_ok")] = problems.isEmpty();
+    m_report[QStringLiteral("news_ok")] = newsSeen && newsReadable;
+    m_report[QStringLiteral("news_snippet")]
+        = newsSnippet.isNull() ? QString(QLatin1String("")) : newsSnippet;
+}
+
+void TavrinPreviewReview::captureFrame()
+{
+    const QImage frame = m_window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QString frameName
+        = m_outputDir + QStringLiteral("/frame-%1.png").arg(m_frameIndex, 3, 10, QLatin1Char('0'));
+    if (!saveFrame(frame, frameName)) {
+        QCoreApplication::exit(exitFrameNotSaved);
+        return;
+    }
+
+    const QImage blanked = blankedForHash(frame, m_hashMask);
+    m_frameHashes.insert(QCryptographicHash::hash(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(blanked.constBits()),
+                                static_cast<int>(blanked.sizeInBytes())),
+        QCryptographicHash::Sha256));
+
+    if (m_frameIndex == 0)
+        saveFrame(frame, m_outputDir + QLatin1String("/snapshot.png"));
+
+    ++m_frameIndex;
+    if (m_frameIndex < frameCount)
+        return;
+    finish();
+}
+
+void TavrinPreviewReview::finish()
+{
+    m_frameTimer.stop();
+    m_report[QStringLiteral("frames")] = m_frameIndex;
+    m_report[QStringLiteral("background_unique_frames")] = m_frameHashes.size();
+    m_report[QStringLiteral("background_animated")] = m_frameHashes.size() > 1;
+
+    const QIcon icon = m_window->windowIcon();
+    m_report[QStringLiteral("window_icon")] = !icon.isNull();
+    if (!icon.isNull()) {
+        icon.pixmap(windowIconSize, windowIconSize, QIcon::Normal, QIcon::Off)
+            .save(m_outputDir + QLatin1String("/window-icon.png"));
+    }
+
+    const bool written = writeReportFile(m_outputDir + QLatin1String("/runtime.json"), m_report);
+    QCoreApplication::exit(written ? 0 : exitReportNotWritten);
+}

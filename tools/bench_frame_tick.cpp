@@ -1,0 +1,106 @@
+// Times the review's frame tick on the real launcher window: the whole tick as the
+// review runs it, and each of its steps on its own to show where the time goes.
+// Usage: bench_frame_tick [ticks]   (run offscreen; prints medians in milliseconds)
+#include "composition.h"
+#include "demowindow.h"
+#include "tavrinpreviewreview.h"
+#include "updaterform.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QImageWriter>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+static constexpr int framesPerDriver = 24;
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+double timeMs(const std::function<void()> &step)
+{
+    QElapsedTimer clock;
+    clock.start();
+    step();
+    return clock.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    const int ticks = argc > 1 ? std::max(framesPerDriver, atoi(argv[1])) : 96;
+    registerEmbeddedFonts();
+
+    DemoWindow window;
+    Ui_Updater ui;
+    ui.setupUi(&window);
+    if (!composeWindow(&window, &ui))
+        return 1;
+    window.show();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+
+    QTemporaryDir output;
+    qputenv("TAVRIN_REVIEW_OUTPUT", output.path().toLocal8Bit());
+
+    // The whole tick, through the driver; a fresh driver every 24 frames, because the
+    // 24th tick finishes the report.
+    std::vector<double> whole;
+    QRegion mask;
+    for (int done = 0; done < ticks; done += framesPerDriver) {
+        auto *driver = new TavrinPreviewReview(&window);
+        driver->writeTextReport();
+        mask = driver->hashMask();
+        for (int i = 0; i < framesPerDriver; ++i)
+            whole.push_back(timeMs([driver] { driver->captureFrame(); }));
+        delete driver;
+    }
+
+    // The same steps one by one.
+    std::vector<double> grab, convert, save, saveDefault, blank, hash;
+    const QString name = output.path() + QStringLiteral("/step.png");
+    for (int i = 0; i < ticks; ++i) {
+        QPixmap pixmap;
+        QImage frame;
+        QImage blanked;
+        grab.push_back(timeMs([&] { pixmap = window.grab(); }));
+        convert.push_back(
+            timeMs([&] { frame = pixmap.toImage().convertToFormat(QImage::Format_ARGB32); }));
+        save.push_back(timeMs([&] {
+            QImageWriter writer(name);
+            writer.setCompression(11); // as the review saves its frames: zlib level 1
+            writer.write(frame);
+        }));
+        saveDefault.push_back(timeMs([&] { frame.save(name); }));
+        blank.push_back(timeMs([&] { blanked = blankedForHash(frame, mask); }));
+        hash.push_back(timeMs([&] {
+            QCryptographicHash::hash(
+                QByteArray::fromRawData(reinterpret_cast<const char *>(blanked.constBits()),
+                                        static_cast<int>(blanked.sizeInBytes())),
+                QCryptographicHash::Sha256);
+        }));
+    }
+
+    std::printf("ticks %d\n", int(whole.size()));
+    std::printf("tick median ms %.2f (min %.2f, max %.2f)\n", median(whole),
+                *std::min_element(whole.begin(), whole.end()),
+                *std::max_element(whole.begin(), whole.end()));
+    std::printf("  grab %.2f  convert %.2f  png save %.2f  blank %.2f  sha256 %.2f\n", median(grab),
+                median(convert), median(save), median(blank), median(hash));
+    std::printf("  png save at zlib's default level %.2f\n", median(saveDefault));
+    return 0;
+}

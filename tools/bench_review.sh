@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Measures the verification modes against their targets (not part of ctest):
+#   (a) one review frame tick, median                      target <= 40 ms
+#   (b) whole review run vs. start-up + 3.78 s of timers   target <= 1.10 x
+#   (c) start-up to a shown window ("--snapshot" as a whole
+#       process) vs. tools/floor_program                   target <= 1.25 x
+#   (d) peak memory of the review run beside the floor program's
+# Usage: tools/bench_review.sh [build folder] [runs]   (default: build-review, 7)
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$(cd "${1:-$root/build-review}" && pwd)
+runs=${2:-7}
+
+cmake --build "$build" --target velkaris-demo floor_program bench_frame_tick -j"$(nproc)" >/dev/null
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -m 700 "$work/runtime"
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime"
+unset TAVRIN_REVIEW_OUTPUT
+
+# run_timed NAME DIR COMMAND...: appends "<wall ms> <max RSS KiB> <exit code>" to $work/NAME
+run_timed() {
+    local name=$1 dir=$2
+    shift 2
+    mkdir -p "$dir"
+    local start end status=0
+    start=$EPOCHREALTIME
+    (cd "$dir" && /usr/bin/time -f %M -o "$work/rss" "$@" >/dev/null 2>&1) || status=$?
+    end=$EPOCHREALTIME
+    local ms
+    ms=$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.0f", (e - s) * 1000 }')
+    echo "$ms $(tail -n 1 "$work/rss") $status" >>"$work/$name"
+}
+
+# median FILE COLUMN
+median() {
+    cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 } END {
+        if (NR % 2) print v[(NR + 1) / 2]; else printf "%.0f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# One warm-up of each, so that every measured run starts with the libraries cached.
+run_timed warmup "$work/warm" "$build/velkaris-demo" --snapshot
+run_timed warmup "$work/warm" "$build/tools/floor_program"
+
+for ((i = 0; i < runs; ++i)); do
+    run_timed floor "$work/floor-$i" "$build/tools/floor_program"
+    run_timed snapshot "$work/snapshot-$i" "$build/velkaris-demo" --snapshot
+    run_timed review "$work/review-$i" "$build/velkaris-demo" --tavrin-review
+done
+
+for name in floor snapshot review; do
+    if awk '$3 != 0 { bad = 1 } END { exit !bad }' "$work/$name"; then
+        echo "$name: a run failed (exit codes: $(cut -d' ' -f3 "$work/$name" | tr '\n' ' '))" >&2
+        exit 1
+    fi
+done
+
+floor_ms=$(median "$work/floor" 1)
+snapshot_ms=$(median "$work/snapshot" 1)
+review_ms=$(median "$work/review" 1)
+
+echo "(a) frame tick"
+(cd "$work" && "$build/tools/bench_frame_tick" 96 2>/dev/null) | sed 's/^/    /'
+echo "(b) review run: median ${review_ms} ms; start-up (--snapshot) ${snapshot_ms} ms + 3780 ms = $((snapshot_ms + 3780)) ms;" \
+    "ratio $(awk -v r="$review_ms" -v s="$snapshot_ms" 'BEGIN { printf "%.3f", r / (s + 3780) }') (target <= 1.10)"
+echo "(c) start-up: --snapshot median ${snapshot_ms} ms; floor program ${floor_ms} ms;" \
+    "ratio $(awk -v a="$snapshot_ms" -v b="$floor_ms" 'BEGIN { printf "%.3f", a / b }') (target <= 1.25)"
+echo "(d) peak RSS: review $(median "$work/review" 2) KiB, --snapshot $(median "$work/snapshot" 2) KiB," \
+    "floor program $(median "$work/floor" 2) KiB"
+echo "    ($runs runs each, medians; $(nproc) cores)"
