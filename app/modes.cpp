@@ -1,6 +1,7 @@
 #include "modes.h"
 
 #include "demowindow.h"
+#include "picturesave.h"
 #include "updaterform.h"
 
 #include <QApplication>
@@ -40,7 +41,7 @@ int runSnapshot(QWidget *window, QProgressBar *totalBar)
     // simulated run had set.
     totalBar->setValue(snapshotBarValue);
     const QString name = nextSnapshotName([](const QString &file) { return QFile::exists(file); });
-    return window->grab().save(name) ? exitSaved : exitNotSaved;
+    return savePicture(window->grab().toImage(), name) ? exitSaved : exitNotSaved;
 }
 
 int runMotionCheck(QWidget *window, QWidget *frame)

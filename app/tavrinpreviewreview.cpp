@@ -1,5 +1,6 @@
 #include "tavrinpreviewreview.h"
 
+#include "picturesave.h"
 #include "textchecks.h"
 
 #include <QAbstractButton>
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QIcon>
 #include <QImage>
-#include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -46,20 +46,6 @@ QString chooseOutputDir()
     if (!configured.isEmpty())
         return configured;
     return QDir::currentPath() + QLatin1String("/tavrin-review");
-}
-
-// At zlib's default level a 960x640 frame takes about 140 ms to encode, longer than
-// the 120 ms between frames; level 1 takes about a quarter of that for files some 20 %
-// larger. QImageWriter's PNG compression runs from 0 to 100 onto zlib's 0 to 9, so 11
-// is the lowest value that still compresses.
-static constexpr int framePngCompression = 11;
-
-// Like QImage::save (format from the suffix, default quality), but quicker to encode.
-bool saveFrame(const QImage &frame, const QString &fileName)
-{
-    QImageWriter writer(fileName);
-    writer.setCompression(framePngCompression);
-    return writer.write(frame);
 }
 
 bool isMasked(const QWidget *widget)
@@ -185,7 +171,7 @@ void TavrinPreviewReview::captureFrame()
     const QImage frame = m_window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     const QString frameName
         = m_outputDir + QStringLiteral("/frame-%1.png").arg(m_frameIndex, 3, 10, QLatin1Char('0'));
-    if (!saveFrame(frame, frameName)) {
+    if (!savePicture(frame, frameName)) {
         QCoreApplication::exit(exitFrameNotSaved);
         return;
     }
@@ -197,7 +183,7 @@ void TavrinPreviewReview::captureFrame()
         QCryptographicHash::Sha256));
 
     if (m_frameIndex == 0)
-        saveFrame(frame, m_outputDir + QLatin1String("/snapshot.png"));
+        savePicture(frame, m_outputDir + QLatin1String("/snapshot.png"));
 
     ++m_frameIndex;
     if (m_frameIndex < frameCount)

@@ -3,6 +3,7 @@
 // Usage: bench_frame_tick [ticks]   (run offscreen; prints medians in milliseconds)
 #include "composition.h"
 #include "demowindow.h"
+#include "picturesave.h"
 #include "tavrinpreviewreview.h"
 #include "updaterform.h"
 
@@ -10,7 +11,6 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -80,11 +80,7 @@ int main(int argc, char **argv)
         grab.push_back(timeMs([&] { pixmap = window.grab(); }));
         convert.push_back(
             timeMs([&] { frame = pixmap.toImage().convertToFormat(QImage::Format_ARGB32); }));
-        save.push_back(timeMs([&] {
-            QImageWriter writer(name);
-            writer.setCompression(11); // as the review saves its frames: zlib level 1
-            writer.write(frame);
-        }));
+        save.push_back(timeMs([&] { savePicture(frame, name); }));
         saveDefault.push_back(timeMs([&] { frame.save(name); }));
         blank.push_back(timeMs([&] { blanked = blankedForHash(frame, mask); }));
         hash.push_back(timeMs([&] {

@@ -27,7 +27,11 @@ run_timed() {
     mkdir -p "$dir"
     local start end status=0
     start=$EPOCHREALTIME
-    (cd "$dir" && /usr/bin/time -f %M -o "$work/rss" "$@" >/dev/null 2>&1) || status=$?
+    (cd "$dir" && /usr/bin/time -f %M -o "$work/rss" "$@" >"$dir.log" 2>&1) || status=$?
+    if ((status != 0)); then
+        echo "$name: exit code $status in $dir; its output:" >&2
+        tail -n 20 "$dir.log" >&2
+    fi
     end=$EPOCHREALTIME
     local ms
     ms=$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.0f", (e - s) * 1000 }')
