@@ -34,8 +34,8 @@ QUrl newsUserStyleSheetUrl(bool darkBackground)
 {
     // QtWebKit 5.212 silently drops a user style sheet from a data URL that names no
     // charset, so the charset is spelled out.
-    const QByteArray encoded = "data:text/css;charset=utf-8;base64,"
-        + newsUserStyleSheet(darkBackground).toBase64();
+    const QByteArray encoded
+        = "data:text/css;charset=utf-8;base64," + newsUserStyleSheet(darkBackground).toBase64();
     return QUrl(QString::fromLatin1(encoded), QUrl::TolerantMode);
 }
 

@@ -216,8 +216,8 @@ void Ui_Updater::setupUi(QMainWindow *Updater)
     downloadProgress_Current->setInvertedAppearance(false);
     downloadProgress_Current->setVisible(false);
 
-    rbtnResolution1024 = createChild<QRadioButton>(centralWidget, "rbtnResolution1024",
-                                                   QRect(455, 392, 207, 30));
+    rbtnResolution1024
+        = createChild<QRadioButton>(centralWidget, "rbtnResolution1024", QRect(455, 392, 207, 30));
     rbtnResolution1024->setChecked(true);
     rbtnResolution1024->setCursor(QCursor(Qt::PointingHandCursor));
 
@@ -265,12 +265,31 @@ void Ui_Updater::setupUi(QMainWindow *Updater)
     Updater->setCentralWidget(centralWidget);
 
     // Stack the children in creation order, since_2 on top.
-    for (QWidget *widget : std::initializer_list<QWidget *> {
-             lblUpdateMsg2, releaseNotes, streamedMessages, btnStartGame, lblUpdateMsg1,
-             btnStartStop, btnExit, webView, btnHide, btnBatAuto, downloadProgress_Total,
-             downloadProgress_Current, rbtnResolution1024, rbtnResolution800, btnOpenConfigDlg,
-             toolButton_fan_1, lblCurrentProcess, lblTotalProcess, label, btnOpenAutoPK, tia2,
-             since, tia1, since_2})
+    QWidget *const creationOrder[] = {lblUpdateMsg2,
+                                      releaseNotes,
+                                      streamedMessages,
+                                      btnStartGame,
+                                      lblUpdateMsg1,
+                                      btnStartStop,
+                                      btnExit,
+                                      webView,
+                                      btnHide,
+                                      btnBatAuto,
+                                      downloadProgress_Total,
+                                      downloadProgress_Current,
+                                      rbtnResolution1024,
+                                      rbtnResolution800,
+                                      btnOpenConfigDlg,
+                                      toolButton_fan_1,
+                                      lblCurrentProcess,
+                                      lblTotalProcess,
+                                      label,
+                                      btnOpenAutoPK,
+                                      tia2,
+                                      since,
+                                      tia1,
+                                      since_2};
+    for (QWidget *widget : creationOrder)
         widget->raise();
 
     retranslateUi(Updater);

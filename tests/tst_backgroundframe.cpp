@@ -76,8 +76,8 @@ void tst_BackgroundFrame::labelSitsUnderEveryWidget()
 void tst_BackgroundFrame::pixmapCarriesThePictureAlpha()
 {
     installBackgroundFrame(m_ui.centralWidget);
-    const QImage composed = frame()->pixmap(Qt::ReturnByValue).toImage().convertToFormat(
-        QImage::Format_ARGB32);
+    const QImage composed
+        = frame()->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32);
     QVERIFY(composed.hasAlphaChannel());
 
     // Outside the picture's outline (columns 19..1519, rows 11..983 of the 1536x1024

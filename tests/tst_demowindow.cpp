@@ -29,11 +29,20 @@ public:
     bool eventFilter(QObject *, QEvent *event) override
     {
         switch (event->type()) {
-        case QEvent::MouseButtonPress: ++presses; break;
-        case QEvent::MouseMove: ++moves; break;
-        case QEvent::MouseButtonRelease: ++releases; break;
-        case QEvent::MouseButtonDblClick: ++doubleClicks; break;
-        default: break;
+        case QEvent::MouseButtonPress:
+            ++presses;
+            break;
+        case QEvent::MouseMove:
+            ++moves;
+            break;
+        case QEvent::MouseButtonRelease:
+            ++releases;
+            break;
+        case QEvent::MouseButtonDblClick:
+            ++doubleClicks;
+            break;
+        default:
+            break;
         }
         return false;
     }
@@ -134,7 +143,8 @@ void tst_DemoWindow::leftPress_data()
     QTest::addColumn<bool>("delivered");
 
     QTest::newRow("status label starts a drag") << QStringLiteral("lblUpdateMsg1") << false;
-    QTest::newRow("progress bar starts a drag") << QStringLiteral("downloadProgress_Total") << false;
+    QTest::newRow("progress bar starts a drag")
+        << QStringLiteral("downloadProgress_Total") << false;
     QTest::newRow("bare central widget starts a drag") << QStringLiteral("centralWidget") << false;
     QTest::newRow("push button receives the press") << QStringLiteral("btnBatAuto") << true;
     QTest::newRow("radio button receives the press") << QStringLiteral("rbtnResolution800") << true;

@@ -145,13 +145,30 @@ void tst_UpdaterForm::children()
 
 void tst_UpdaterForm::stackingFollowsCreationOrder()
 {
-    const QList<QWidget *> expected {
-        m_ui.lblUpdateMsg2, m_ui.releaseNotes, m_ui.streamedMessages, m_ui.btnStartGame,
-        m_ui.lblUpdateMsg1, m_ui.btnStartStop, m_ui.btnExit, m_ui.webView, m_ui.btnHide,
-        m_ui.btnBatAuto, m_ui.downloadProgress_Total, m_ui.downloadProgress_Current,
-        m_ui.rbtnResolution1024, m_ui.rbtnResolution800, m_ui.btnOpenConfigDlg,
-        m_ui.toolButton_fan_1, m_ui.lblCurrentProcess, m_ui.lblTotalProcess, m_ui.label,
-        m_ui.btnOpenAutoPK, m_ui.tia2, m_ui.since, m_ui.tia1, m_ui.since_2};
+    const QList<QWidget *> expected {m_ui.lblUpdateMsg2,
+                                     m_ui.releaseNotes,
+                                     m_ui.streamedMessages,
+                                     m_ui.btnStartGame,
+                                     m_ui.lblUpdateMsg1,
+                                     m_ui.btnStartStop,
+                                     m_ui.btnExit,
+                                     m_ui.webView,
+                                     m_ui.btnHide,
+                                     m_ui.btnBatAuto,
+                                     m_ui.downloadProgress_Total,
+                                     m_ui.downloadProgress_Current,
+                                     m_ui.rbtnResolution1024,
+                                     m_ui.rbtnResolution800,
+                                     m_ui.btnOpenConfigDlg,
+                                     m_ui.toolButton_fan_1,
+                                     m_ui.lblCurrentProcess,
+                                     m_ui.lblTotalProcess,
+                                     m_ui.label,
+                                     m_ui.btnOpenAutoPK,
+                                     m_ui.tia2,
+                                     m_ui.since,
+                                     m_ui.tia1,
+                                     m_ui.since_2};
 
     QList<QWidget *> stacked; // children() lists siblings from the bottom up
     for (QObject *child : m_ui.centralWidget->children()) {
@@ -226,7 +243,8 @@ void tst_UpdaterForm::fonts_data()
     QTest::newRow("start button") << QStringLiteral("btnStartGame") << 12 << int(QFont::Bold);
     QTest::newRow("restart button") << QStringLiteral("btnStartStop") << 6 << int(QFont::Bold);
     QTest::newRow("close button") << QStringLiteral("btnExit") << 6 << int(QFont::Bold);
-    QTest::newRow("options button") << QStringLiteral("btnOpenConfigDlg") << 6 << int(QFont::Normal);
+    QTest::newRow("options button")
+        << QStringLiteral("btnOpenConfigDlg") << 6 << int(QFont::Normal);
     QTest::newRow("hidden thin bar") << QStringLiteral("downloadProgress_Current") << 8 << 9;
 }
 
@@ -297,9 +315,8 @@ void tst_UpdaterForm::styleSheetsAndTexts()
     QFETCH(QString, styleSheet);
     QFETCH(QString, text);
 
-    QWidget *widget = name == QLatin1String("centralWidget")
-        ? m_ui.centralWidget
-        : m_window->findChild<QWidget *>(name);
+    QWidget *widget = name == QLatin1String("centralWidget") ? m_ui.centralWidget
+                                                             : m_window->findChild<QWidget *>(name);
     QVERIFY(widget);
     QCOMPARE(widget->styleSheet(), styleSheet);
     if (auto *button = qobject_cast<QAbstractButton *>(widget)) {

@@ -15,7 +15,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "png_rgba: cannot read %s\n", argv[1]);
         return 1;
     }
-    if (!image.convertToFormat(QImage::Format_ARGB32).save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+    if (!image.convertToFormat(QImage::Format_ARGB32)
+             .save(QString::fromLocal8Bit(argv[2]), "PNG")) {
         std::fprintf(stderr, "png_rgba: cannot write %s\n", argv[2]);
         return 1;
     }
