@@ -55,21 +55,6 @@ QStringList frameNames()
     return names;
 }
 
-// The form's hidden leftover labels name pictures that were never part of the skin;
-// the toolkit's style sheet engine warns about them on its own. Anything else on the
-// console would come from the program.
-QByteArray withoutToolkitNotices(const QByteArray &output)
-{
-    QByteArray rest;
-    const QList<QByteArray> lines = output.split('\n');
-    for (const QByteArray &line : lines) {
-        if (!line.isEmpty()
-            && !line.startsWith("Could not create pixmap from :/data/Res/UI_HALVENMOOR/"))
-            rest += line + '\n';
-    }
-    return rest;
-}
-
 bool isGold(QRgb pixel)
 {
     return qRed(pixel) > 120 && qRed(pixel) > qBlue(pixel) + 60;
@@ -100,14 +85,11 @@ private:
     Result run(const QStringList &arguments, const QString &folder,
                const QProcessEnvironment &environment) const;
     void checkReviewFolder(const QString &folder) const;
-
-    QTemporaryDir m_runtimeDir;
 };
 
 void TestProgram::initTestCase()
 {
     QVERIFY(QFileInfo(QStringLiteral(VELKARIS_PROGRAM)).isExecutable());
-    QVERIFY(m_runtimeDir.isValid());
 }
 
 QProcessEnvironment TestProgram::environment(const QByteArray &reviewOutput, bool setOutput) const
@@ -115,8 +97,6 @@ QProcessEnvironment TestProgram::environment(const QByteArray &reviewOutput, boo
     // The sanitizer settings of the test's own environment pass on to the program.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    // Without it the toolkit itself would complain on the console.
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtimeDir.path());
     env.remove(QStringLiteral("TAVRIN_REVIEW_OUTPUT"));
     if (setOutput)
         env.insert(QStringLiteral("TAVRIN_REVIEW_OUTPUT"), QString::fromLocal8Bit(reviewOutput));
@@ -140,7 +120,7 @@ Result TestProgram::run(const QStringList &arguments, const QString &folder,
         process.kill();
     process.waitForFinished();
     result.exitCode = process.exitCode();
-    result.output = withoutToolkitNotices(process.readAll());
+    result.output = process.readAll();
     return result;
 }
 
@@ -179,7 +159,7 @@ void TestProgram::interactiveRun()
     process.kill();
     process.waitForFinished();
 
-    QCOMPARE(withoutToolkitNotices(process.readAll()), QByteArray());
+    QCOMPARE(process.readAll(), QByteArray());
     // Neither a picture nor a review folder: no mode ran.
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList());
