@@ -1,5 +1,6 @@
 #include "tavrinpreviewreview.h"
 
+#include "demointeractions.h"
 #include "picturesave.h"
 #include "textchecks.h"
 
@@ -104,7 +105,7 @@ void TavrinPreviewReview::freezeAndReport()
     const QList<QTimer *> timers
         = m_window->findChildren<QTimer *>(QString(), Qt::FindChildrenRecursively);
     for (QTimer *timer : timers) {
-        if (timer->property("tavrinDemoProgress").toBool())
+        if (timer->property(demoProgressProperty).toBool())
             timer->stop();
     }
     writeTextReport();
