@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QJsonArray>
@@ -183,8 +184,13 @@ void TavrinPreviewReview::captureFrame()
                                 static_cast<int>(blanked.sizeInBytes())),
         QCryptographicHash::Sha256));
 
-    if (m_frameIndex == 0)
-        savePicture(frame, m_outputDir + QLatin1String("/snapshot.png"));
+    if (m_frameIndex == 0) {
+        // The snapshot is the first frame again: copy the file just written rather than
+        // encoding the same picture a second time. A failed copy is not an error.
+        const QString snapshotName = m_outputDir + QLatin1String("/snapshot.png");
+        QFile::remove(snapshotName);
+        QFile::copy(frameName, snapshotName);
+    }
 
     ++m_frameIndex;
     if (m_frameIndex < frameCount)
