@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reviewmode.h"
+
 class DemoWindow;
 class QString;
 class Ui_Updater;
@@ -10,9 +12,7 @@ class Ui_Updater;
 // must outlive every signal of the window, because the connections hold it.
 //
 // The step timer is the one child of the window with the dynamic property
-// "tavrinDemoProgress" set to true: whoever needs to freeze the run finds it by that.
-
-inline constexpr char demoProgressProperty[] = "tavrinDemoProgress";
+// demoProgressProperty set to true: whoever needs to freeze the run finds it by that.
 
 inline constexpr char demoStartButtonStyle[]
     = "QPushButton{background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #f5d88e,"

@@ -1,7 +1,7 @@
 #include "tavrinpreviewreview.h"
 
-#include "demointeractions.h"
 #include "picturesave.h"
+#include "reviewmode.h"
 #include "textchecks.h"
 
 #include <QAbstractButton>

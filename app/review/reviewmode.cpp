@@ -17,11 +17,7 @@ void reviewModeHook(QWidget *window)
     // the focus from the first time it is shown.
     window->setAttribute(Qt::WA_ShowWithoutActivating, true);
     window->setWindowOpacity(0.0);
-    // Deferred until events run: by then the window is complete and shown.
-    QTimer::singleShot(0, window, [window] { createReviewDriver(window); });
-}
-
-void createReviewDriver(QWidget *window)
-{
-    new TavrinPreviewReview(window);
+    // Deferred until events run: by then the window is complete and shown. The driver
+    // lives as the window's child and ends the event loop when it is done.
+    QTimer::singleShot(0, window, [window] { new TavrinPreviewReview(window); });
 }
