@@ -68,6 +68,7 @@ QLabel *composeWindow(DemoWindow *window, Ui_Updater *ui)
     ui->webView->setHtml(QString::fromUtf16(newsPageTemplate)
                              .arg(QStringLiteral("#fff0d5"), QStringLiteral("#8b7565")),
                          QUrl());
+    lockNewsView(ui->webView);
 
     ui->rbtnResolution1024->setChecked(true);
     window->setWindowIcon(QIcon(QStringLiteral(":/theme/icon.png")));
