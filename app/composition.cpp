@@ -55,10 +55,19 @@ QLabel *composeWindow(DemoWindow *window, Ui_Updater *ui)
     if (!frame || frame->pixmap(Qt::ReturnByValue).isNull())
         return nullptr;
 
-    // The overlay's clip is the background's opaque area: motes never leave the picture.
-    new LauncherPreviewMotion(frame, QRegion(frame->pixmap(Qt::ReturnByValue).mask()),
-                              ui->btnStartGame->geometry(), QColor(QStringLiteral("#a7c9ff")),
-                              false);
+    // Every pixel with any alpha at all, soft edges included: QPixmap::mask() does not
+    // cut at half opacity as QImage::createAlphaMask() does.
+    const QRegion visibleArea(frame->pixmap(Qt::ReturnByValue).mask());
+
+    // Where the picture is fully transparent the user sees the desktop: presses there
+    // must reach it, and without a compositor it must show instead of black. A window
+    // manager must not offer to resize what the picture cannot follow.
+    window->setMask(visibleArea);
+    window->setFixedSize(window->size());
+
+    // Motes never leave the picture.
+    new LauncherPreviewMotion(frame, visibleArea, ui->btnStartGame->geometry(),
+                              QColor(QStringLiteral("#a7c9ff")), false);
 
     const ButtonStyles formStyles = saveButtonStyles(window);
     setupDemoInteractions(window, ui, QStringLiteral("#deb15d"));
@@ -68,6 +77,7 @@ QLabel *composeWindow(DemoWindow *window, Ui_Updater *ui)
     ui->webView->setHtml(QString::fromUtf16(newsPageTemplate)
                              .arg(QStringLiteral("#fff0d5"), QStringLiteral("#8b7565")),
                          QUrl());
+    lockNewsView(ui->webView);
 
     ui->rbtnResolution1024->setChecked(true);
     window->setWindowIcon(QIcon(QStringLiteral(":/theme/icon.png")));

@@ -1,6 +1,8 @@
 #include "newsview.h"
 
+#include <QDropEvent>
 #include <QPalette>
+#include <QWebHistory>
 #include <QWebPage>
 #include <QWebSettings>
 #include <QWebView>
@@ -15,6 +17,29 @@ struct NewsColours
 
 constexpr NewsColours darkBackgroundColours = {"#fff0d5", "#706055"};
 constexpr NewsColours lightBackgroundColours = {"#402319", "#b79876"};
+
+// Refuses every drag at the view itself, however the drag events arrive: the web engine
+// would otherwise load whatever address or file is dropped on it.
+class DropRefusal final : public QObject
+{
+public:
+    explicit DropRefusal(QObject *parent)
+        : QObject(parent)
+    { }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            event->ignore();
+            return true;
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
+};
 
 } // namespace
 
@@ -46,4 +71,13 @@ void styleNewsView(QWebView *view, bool darkBackground)
     view->page()->setPalette(palette);
     view->setAttribute(Qt::WA_OpaquePaintEvent, false);
     view->settings()->setUserStyleSheetUrl(newsUserStyleSheetUrl(darkBackground));
+}
+
+void lockNewsView(QWebView *view)
+{
+    view->setContextMenuPolicy(Qt::PreventContextMenu);
+    view->installEventFilter(new DropRefusal(view));
+    // An empty history makes every back and forward request, from whichever key or
+    // button, a no-op.
+    view->page()->history()->setMaximumItemCount(0);
 }

@@ -55,3 +55,8 @@ QUrl newsUserStyleSheetUrl(bool darkBackground);
 
 // Makes the view and its page transparent and installs the user style sheet.
 void styleNewsView(QWebView *view, bool darkBackground);
+
+// Leaves the view nothing to navigate by on its own: no context menu (its entries would
+// open links and reload), no drops (a dropped address or file would be loaded) and no
+// history for keys such as Back or Backspace to walk. Links stay delegated.
+void lockNewsView(QWebView *view);

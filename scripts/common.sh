@@ -40,14 +40,16 @@ velkaris_install_packages() {
 }
 
 # velkaris_build DIR [cmake options...]
+# Returns non-zero when configuring or building fails; callers stop there, so nothing
+# old in DIR is ever run in place of what failed to build.
 velkaris_build() {
     local dir=$1
     shift
-    if [[ ! -f "$VELKARIS_ROOT/$dir/CMakeCache.txt" ]]; then
-        cmake -S "$VELKARIS_ROOT" -B "$VELKARIS_ROOT/$dir" "$@" >/dev/null
-    fi
+    # Configured every time: it takes a fraction of a second, and a folder whose last
+    # configure failed has a cache but nothing to build with.
+    cmake -S "$VELKARIS_ROOT" -B "$VELKARIS_ROOT/$dir" "$@" >/dev/null || return
+    # Only the progress lines are hidden. grep's own status (1 when it printed nothing)
+    # must not count: with pipefail the pipeline then fails exactly when cmake does.
     cmake --build "$VELKARIS_ROOT/$dir" --parallel "$VELKARIS_JOBS" -- --no-print-directory \
-        | grep -vE '^\[ *[0-9]+%\]|^(Consolidate|Automatic)' || true
-    # grep swallows cmake's status: check it explicitly.
-    return "${PIPESTATUS[0]}"
+        | { grep -vE '^\[ *[0-9]+%\]|^(Consolidate|Automatic)' || true; }
 }

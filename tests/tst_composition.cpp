@@ -10,6 +10,7 @@
 #include "updaterform.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWebElement>
@@ -29,6 +30,8 @@ private slots:
     void overlayOnBackgroundLabel();
     void buttonWithoutFormSheetKeepsDemoSheet();
     void finalTitleResolutionAndNewsPage();
+    void windowShapeIsTheVisiblePicture();
+    void windowKeepsItsSize();
 
 private:
     DemoWindow *m_window = nullptr;
@@ -91,6 +94,57 @@ void tst_Composition::finalTitleResolutionAndNewsPage()
                             "a:hover{background:rgba(166,105,62,.18);}small{float:right;}"
                             "b{color:#b25d30;margin-right:8px;}"));
     QVERIFY(!news->toPlainText().contains(QLatin1String("Giftcode")));
+}
+
+void tst_Composition::windowShapeIsTheVisiblePicture()
+{
+    QLabel *frame = composeWindow(m_window, &m_ui);
+    QVERIFY(frame);
+    const QImage picture
+        = frame->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(picture.size(), m_window->size());
+
+    // Paint the shape to compare it pixel by pixel; QRegion::contains per pixel is slow.
+    QImage shape(picture.size(), QImage::Format_ARGB32);
+    shape.fill(Qt::transparent);
+    {
+        QPainter painter(&shape);
+        painter.setClipRegion(m_window->mask());
+        painter.fillRect(shape.rect(), Qt::black);
+    }
+
+    int softEdge = 0;
+    int transparent = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const int alpha = qAlpha(picture.pixel(x, y));
+            const bool inShape = qAlpha(shape.pixel(x, y)) != 0;
+            if (inShape != (alpha > 0))
+                QFAIL(qPrintable(
+                    QStringLiteral("pixel %1,%2 with alpha %3 is %4 the shape")
+                        .arg(x)
+                        .arg(y)
+                        .arg(alpha)
+                        .arg(inShape ? QStringLiteral("inside") : QStringLiteral("outside"))));
+            softEdge += alpha > 0 && alpha < 128;
+            transparent += alpha == 0;
+        }
+    }
+    // Both kinds of pixel the shape must get right are really there.
+    QVERIFY(softEdge > 0);
+    QVERIFY(transparent > picture.width() * picture.height() / 10);
+}
+
+void tst_Composition::windowKeepsItsSize()
+{
+    QVERIFY(composeWindow(m_window, &m_ui));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+
+    // What a window manager's resize would ask for; equal limits tell it not to offer one.
+    m_window->resize(710, 490);
+    QCOMPARE(m_window->size(), QSize(960, 640));
+    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
 }
 
 QTEST_MAIN(tst_Composition)

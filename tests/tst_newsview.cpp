@@ -6,10 +6,14 @@
 #include "newsview.h"
 #include "updaterform.h"
 
+#include <QMenu>
+#include <QMimeData>
 #include <QPalette>
+#include <QTemporaryDir>
 #include <QToolTip>
 #include <QWebElement>
 #include <QWebFrame>
+#include <QWebHistory>
 #include <QWebPage>
 #include <QWebSettings>
 #include <QWebView>
@@ -45,13 +49,40 @@ private slots:
     void linkClickShowsToastOnly_data();
     void linkClickShowsToastOnly();
     void noScrollBars();
+    void noContextMenu_data();
+    void noContextMenu();
+    void dropIsRefused_data();
+    void dropIsRefused();
+    void historyKeysChangeNothing_data();
+    void historyKeysChangeNothing();
 
 private:
     QWebFrame *frame() const { return m_ui.webView->page()->mainFrame(); }
+    QString writePage(const QString &name, const QString &text);
+    void loadPage(const QUrl &url);
 
     DemoWindow *m_window = nullptr;
     Ui_Updater m_ui;
+    QTemporaryDir m_pages;
 };
+
+QString tst_NewsView::writePage(const QString &name, const QString &text)
+{
+    const QString path = m_pages.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write("<html><body><p>" + text.toUtf8() + "</p></body></html>");
+    return path;
+}
+
+void tst_NewsView::loadPage(const QUrl &url)
+{
+    QSignalSpy loaded(m_ui.webView, &QWebView::loadFinished);
+    m_ui.webView->setUrl(url);
+    QVERIFY(loaded.wait());
+    QCOMPARE(frame()->url(), url);
+}
 
 void tst_NewsView::userStyleSheet_data()
 {
@@ -259,6 +290,132 @@ void tst_NewsView::noScrollBars()
     QVERIFY(frame()->contentsSize().width() > m_ui.webView->width());
     QVERIFY(frame()->scrollBarGeometry(Qt::Vertical).isEmpty());
     QVERIFY(frame()->scrollBarGeometry(Qt::Horizontal).isEmpty());
+}
+
+void tst_NewsView::noContextMenu_data()
+{
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<bool>("onLink");
+
+    // The list is four lines of about 27 pixels; the view is 135 high.
+    QTest::newRow("on a link") << QPoint(100, 12) << true;
+    QTest::newRow("on empty space below the list") << QPoint(100, 128) << false;
+}
+
+void tst_NewsView::noContextMenu()
+{
+    QFETCH(QPoint, position);
+    QFETCH(bool, onLink);
+
+    QCOMPARE(!frame()->hitTestContent(position).linkUrl().isEmpty(), onLink);
+    const QString text = frame()->toPlainText();
+    const QUrl url = frame()->url();
+
+    // A menu would run its own event loop inside sendEvent: look for it from there.
+    bool probed = false;
+    QByteArray popup;
+    QTimer::singleShot(0, this, [&] {
+        probed = true;
+        if (QWidget *shown = QApplication::activePopupWidget()) {
+            popup = shown->metaObject()->className();
+            shown->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, position,
+                            m_ui.webView->mapToGlobal(position));
+    QApplication::sendEvent(m_ui.webView, &event);
+    QTRY_VERIFY(probed);
+
+    QVERIFY2(popup.isEmpty(), popup.constData());
+    QCOMPARE(frame()->toPlainText(), text);
+    QCOMPARE(frame()->url(), url);
+}
+
+void tst_NewsView::dropIsRefused_data()
+{
+    QTest::addColumn<bool>("asText");
+
+    QTest::newRow("address as a URL list") << false;
+    QTest::newRow("address as plain text") << true;
+}
+
+void tst_NewsView::dropIsRefused()
+{
+    QFETCH(bool, asText);
+
+    const QUrl dropped = QUrl::fromLocalFile(
+        writePage(QStringLiteral("dropped.html"), QStringLiteral("dropped page")));
+    QMimeData mime;
+    if (asText)
+        mime.setText(dropped.toString());
+    else
+        mime.setUrls({dropped});
+    const QString text = frame()->toPlainText();
+    const QUrl url = frame()->url();
+    QSignalSpy loadStarted(m_ui.webView, &QWebView::loadStarted);
+
+    const QPoint position(100, 60);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QDragEnterEvent enter(position, actions, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_ui.webView, &enter);
+    QVERIFY(!enter.isAccepted());
+    QDragMoveEvent move(position, actions, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_ui.webView, &move);
+    QVERIFY(!move.isAccepted());
+    QDropEvent drop(position, actions, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_ui.webView, &drop);
+    QVERIFY(!drop.isAccepted());
+
+    QVERIFY(!loadStarted.wait(300));
+    QCOMPARE(frame()->toPlainText(), text);
+    QCOMPARE(frame()->url(), url);
+}
+
+void tst_NewsView::historyKeysChangeNothing_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    QTest::newRow("Backspace: back") << int(Qt::Key_Backspace) << Qt::KeyboardModifiers();
+    QTest::newRow("Shift+Backspace: forward")
+        << int(Qt::Key_Backspace) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("Alt+Left: back") << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::AltModifier);
+    QTest::newRow("Alt+Right: forward")
+        << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::AltModifier);
+    QTest::newRow("browser Back key") << int(Qt::Key_Back) << Qt::KeyboardModifiers();
+    QTest::newRow("browser Forward key") << int(Qt::Key_Forward) << Qt::KeyboardModifiers();
+}
+
+void tst_NewsView::historyKeysChangeNothing()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    // Give the view a past and a future, as earlier navigation would: three pages, then
+    // one step back to the middle one.
+    for (const char *name : {"first", "second", "third"}) {
+        const QString file = QString::fromLatin1(name) + QStringLiteral(".html");
+        loadPage(QUrl::fromLocalFile(writePage(file, QString::fromLatin1(name))));
+    }
+    QWebHistory *history = m_ui.webView->page()->history();
+    if (history->canGoBack()) {
+        QSignalSpy loaded(m_ui.webView, &QWebView::loadFinished);
+        history->back();
+        QVERIFY(loaded.wait());
+    }
+    const QString text = frame()->toPlainText();
+    const QUrl url = frame()->url();
+    QSignalSpy loadStarted(m_ui.webView, &QWebView::loadStarted);
+
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    m_ui.webView->setFocus();
+    QTRY_VERIFY(m_ui.webView->hasFocus());
+    QTest::keyClick(m_ui.webView, Qt::Key(key), modifiers);
+
+    QVERIFY(!loadStarted.wait(300));
+    QCOMPARE(frame()->toPlainText(), text);
+    QCOMPARE(frame()->url(), url);
 }
 
 QTEST_MAIN(tst_NewsView)

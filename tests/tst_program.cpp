@@ -79,6 +79,7 @@ private slots:
     void review();
     void reviewFailures_data();
     void reviewFailures();
+    void unreachableDisplayIsReported();
 
 private:
     QProcessEnvironment environment(const QByteArray &reviewOutput, bool setOutput) const;
@@ -462,6 +463,29 @@ void TestProgram::reviewFailures()
         QCOMPARE(fileContents(review + QStringLiteral("/runtime.json/earlier.json")),
                  earlierReport);
     }
+}
+
+void TestProgram::unreachableDisplayIsReported()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+
+    QTemporaryDir folder;
+    QProcess process;
+    process.setWorkingDirectory(folder.path());
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(VELKARIS_PROGRAM), QStringList());
+    QVERIFY(process.waitForStarted(startTimeoutMs));
+    QVERIFY(process.waitForFinished(runTimeoutMs));
+
+    // The toolkit aborts: a crash exit, or a non-zero code where the abort is caught.
+    QVERIFY(process.exitStatus() == QProcess::CrashExit || process.exitCode() != 0);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    QVERIFY2(errors.contains(QLatin1String("connect to display"), Qt::CaseInsensitive),
+             qPrintable(errors));
 }
 
 QTEST_MAIN(TestProgram)

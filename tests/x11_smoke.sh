@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the launcher as a real X11 window in a private Xvfb server and uses it as a
-# user would: the window maps frameless at 960×640, a press on a status line drags it
-# by exactly the pointer's travel, a press on a button does not, and a click on the
-# close mark ends the program with exit code 0.
+# user would: the window maps frameless at 960×640 and asks for that size as both its
+# smallest and largest, a press on a status line drags it by exactly the pointer's
+# travel, a press on a button or on the fully transparent margin does not, and a click
+# on the close mark ends the program with exit code 0.
 #
 # Usage: x11_smoke.sh <path to velkaris-demo>
 # Exit code 77 means skipped (no Xvfb or xdotool on this machine).
@@ -102,6 +103,12 @@ if command -v xprop >/dev/null; then
     hints=$(xprop -id "$window" _MOTIF_WM_HINTS)
     [[ $hints =~ =\ 0x[0-9a-f]*[2367abef],\ 0x[0-9a-f]+,\ 0x0, ]] \
         || fail "window asks for decorations: $hints"
+    # Equal limits: a window manager offers no resize and no maximise.
+    size_hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+    for limit in minimum maximum; do
+        grep -q "program specified $limit size: 960 by 640" <<<"$size_hints" \
+            || fail "no $limit size of 960x640 in the size hints: $size_hints"
+    done
 else
     echo "note: xprop not installed, decoration hints not checked"
 fi
@@ -135,6 +142,17 @@ geometry
 ((X == start_x && Y == start_y)) \
     || fail "a press on a button moved the window from $start_x,$start_y to $X,$Y"
 echo "a press on a button left the window at $X,$Y"
+
+# The picture has alpha 0 below row 615: there the desktop shows, and a press there
+# belongs to the desktop, not to the launcher.
+start_x=$X
+start_y=$Y
+press_and_move 480 630 50 30
+sleep 1
+geometry
+((X == start_x && Y == start_y)) \
+    || fail "a press on the transparent margin moved the window from $start_x,$start_y to $X,$Y"
+echo "a press on the transparent margin left the window at $X,$Y"
 
 # The close mark is drawn at 859, 89 (30 × 30).
 xdotool mousemove "$((X + 874))" "$((Y + 104))"
