@@ -5,7 +5,6 @@
 #include "updaterform.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -42,9 +41,6 @@ int runSnapshot(QWidget *window, QProgressBar *totalBar)
     // No event is processed after this, so the picture shows 32 whatever the
     // simulated run had set.
     totalBar->setValue(snapshotBarValue);
-    // A deleted current folder must fail the run rather than let a name resolve elsewhere.
-    if (QDir::currentPath().isEmpty())
-        return exitNotSaved;
 
     // Another run may claim the free name between the look and the write; its file is
     // then left alone and the next free number is tried.

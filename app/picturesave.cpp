@@ -1,7 +1,6 @@
 #include "picturesave.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -26,13 +25,6 @@ bool nameInUse(const QString &fileName)
 {
     const QFileInfo info(fileName);
     return info.exists() || info.isSymLink();
-}
-
-// With the current folder deleted, a relative name names no file at all, but Qt would
-// make it absolute against an empty current path, that is under the root folder.
-bool canBeNamed(const QString &fileName)
-{
-    return QFileInfo(fileName).isAbsolute() || !QDir::currentPath().isEmpty();
 }
 
 // The flush is checked here because nothing else would see a full disk for a small
@@ -74,8 +66,6 @@ QByteArray encodePicture(const QImage &picture, const QString &fileName)
 
 NewFileResult writeNewFile(const QString &fileName, const QByteArray &contents)
 {
-    if (!canBeNamed(fileName))
-        return NewFileResult::Failed;
     // Where the system can, Qt makes this an unnamed file that vanishes with a killed
     // run; elsewhere the hidden name keeps a leftover from being taken for a result.
     const QFileInfo info(fileName);
