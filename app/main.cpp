@@ -1,6 +1,7 @@
 #include "composition.h"
 #include "demowindow.h"
 #include "modes.h"
+#include "systemfonts.h"
 #include "toolkitmessages.h"
 #include "updaterform.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char **argv)
     silenceToolkitMessages();
     QApplication application(argc, argv);
     registerEmbeddedFonts();
+    useEmbeddedFontWithoutSystemFonts();
 
     DemoWindow window;
     Ui_Updater ui;

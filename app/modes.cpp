@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QSet>
 #include <QStringList>
 #include <QTimer>
 
@@ -40,8 +41,29 @@ int runSnapshot(QWidget *window, QProgressBar *totalBar)
     // No event is processed after this, so the picture shows 32 whatever the
     // simulated run had set.
     totalBar->setValue(snapshotBarValue);
-    const QString name = nextSnapshotName([](const QString &file) { return QFile::exists(file); });
-    return savePicture(window->grab().toImage(), name) ? exitSaved : exitNotSaved;
+
+    // Another run may claim the free name between the look and the write; its file is
+    // then left alone and the next free number is tried.
+    QSet<QString> lostNames;
+    const auto taken = [&lostNames](const QString &file) {
+        return lostNames.contains(file) || QFile::exists(file);
+    };
+    QString name = nextSnapshotName(taken);
+    const QByteArray picture = encodePicture(window->grab().toImage(), name);
+    if (picture.isEmpty())
+        return exitNotSaved;
+    for (;;) {
+        switch (writeNewFile(name, picture)) {
+        case NewFileResult::Written:
+            return exitSaved;
+        case NewFileResult::Failed:
+            return exitNotSaved;
+        case NewFileResult::NameTaken:
+            break;
+        }
+        lostNames.insert(name);
+        name = nextSnapshotName(taken);
+    }
 }
 
 int runMotionCheck(QWidget *window, QWidget *frame)

@@ -17,7 +17,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
-#include <QSaveFile>
 #include <QWebFrame>
 #include <QWebPage>
 #include <QWebView>
@@ -36,18 +35,24 @@ static constexpr int newsMinimumLength = 15;
 static constexpr int newsSnippetLength = 120;
 static constexpr int windowIconSize = 64;
 
+static constexpr int exitWritten = 0;
 static constexpr int exitFrameNotSaved = 3;
 static constexpr int exitReportNotWritten = 4;
 
-QString chooseOutputDir()
+// The review folder, or an empty name when it cannot be named faithfully: the
+// current folder was deleted (its path would be empty and the files would land in the
+// root folder), or the configured bytes do not survive decoding (the files would land
+// in a folder of another name).
+QString reviewFolder()
 {
-    // An empty value would turn every file name into one in the root folder.
-    const QString configured = qEnvironmentVariableIsSet(outputVariable)
-        ? QString::fromLocal8Bit(qgetenv(outputVariable))
-        : QString();
-    if (!configured.isEmpty())
-        return configured;
-    return QDir::currentPath() + QLatin1String("/tavrin-review");
+    const QByteArray configured = qgetenv(outputVariable);
+    // An empty value counts as unset: it would put every file in the root folder.
+    if (configured.isEmpty()) {
+        const QString current = QDir::currentPath();
+        return current.isEmpty() ? QString() : current + QLatin1String("/tavrin-review");
+    }
+    const QString decoded = QFile::decodeName(configured);
+    return QFile::encodeName(decoded) == configured ? decoded : QString();
 }
 
 bool isMasked(const QWidget *widget)
@@ -57,21 +62,6 @@ bool isMasked(const QWidget *widget)
         return true;
     const auto *label = qobject_cast<const QLabel *>(widget);
     return label && !label->text().isEmpty();
-}
-
-// Writes through a temporary file, so an earlier report stays whole unless the new
-// one is complete.
-bool writeReportFile(const QString &fileName, const QJsonObject &report)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray json = QJsonDocument(report).toJson(QJsonDocument::Indented);
-    if (file.write(json) != json.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 } // namespace
@@ -90,9 +80,11 @@ QImage blankedForHash(const QImage &frame, const QRegion &mask)
 TavrinPreviewReview::TavrinPreviewReview(QWidget *window)
     : QObject(window)
     , m_window(window)
-    , m_outputDir(chooseOutputDir())
+    , m_outputDir(reviewFolder())
 {
-    QDir().mkpath(m_outputDir);
+    // Without a folder the first frame fails and ends the run.
+    if (!m_outputDir.isEmpty())
+        QDir().mkpath(m_outputDir);
     connect(&m_frameTimer, &QTimer::timeout, this, [this] { captureFrame(); });
     QTimer::singleShot(freezeDelayMs, this, [this] { freezeAndReport(); });
 }
@@ -164,8 +156,7 @@ void TavrinPreviewReview::writeTextReport()
     m_report[QStringLiteral("visible_texts")] = visibleTexts;
     m_report[QStringLiteral("font_ok")] = problems.isEmpty();
     m_report[QStringLiteral("news_ok")] = newsSeen && newsReadable;
-    m_report[QStringLiteral("news_snippet")]
-        = newsSnippet.isNull() ? QString(QLatin1String("")) : newsSnippet;
+    m_report[QStringLiteral("news_snippet")] = newsSnippet;
 }
 
 void TavrinPreviewReview::captureFrame()
@@ -173,7 +164,8 @@ void TavrinPreviewReview::captureFrame()
     const QImage frame = m_window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     const QString frameName
         = m_outputDir + QStringLiteral("/frame-%1.png").arg(m_frameIndex, 3, 10, QLatin1Char('0'));
-    if (!savePicture(frame, frameName)) {
+    const QByteArray picture = encodePicture(frame, frameName);
+    if (m_outputDir.isEmpty() || picture.isEmpty() || !writeFileWhole(frameName, picture)) {
         QCoreApplication::exit(exitFrameNotSaved);
         return;
     }
@@ -185,11 +177,9 @@ void TavrinPreviewReview::captureFrame()
         QCryptographicHash::Sha256));
 
     if (m_frameIndex == 0) {
-        // The snapshot is the first frame again: copy the file just written rather than
-        // encoding the same picture a second time. A failed copy is not an error.
-        const QString snapshotName = m_outputDir + QLatin1String("/snapshot.png");
-        QFile::remove(snapshotName);
-        QFile::copy(frameName, snapshotName);
+        // The snapshot is the first frame again, from the bytes just encoded. A snapshot
+        // that cannot be written is not an error; it is then simply absent.
+        writeFileWhole(m_outputDir + QLatin1String("/snapshot.png"), picture);
     }
 
     ++m_frameIndex;
@@ -208,10 +198,12 @@ void TavrinPreviewReview::finish()
     const QIcon icon = m_window->windowIcon();
     m_report[QStringLiteral("window_icon")] = !icon.isNull();
     if (!icon.isNull()) {
-        icon.pixmap(windowIconSize, windowIconSize, QIcon::Normal, QIcon::Off)
-            .save(m_outputDir + QLatin1String("/window-icon.png"));
+        savePicture(
+            icon.pixmap(windowIconSize, windowIconSize, QIcon::Normal, QIcon::Off).toImage(),
+            m_outputDir + QLatin1String("/window-icon.png"));
     }
 
-    const bool written = writeReportFile(m_outputDir + QLatin1String("/runtime.json"), m_report);
-    QCoreApplication::exit(written ? 0 : exitReportNotWritten);
+    const bool written = writeFileWhole(m_outputDir + QLatin1String("/runtime.json"),
+                                        QJsonDocument(m_report).toJson(QJsonDocument::Indented));
+    QCoreApplication::exit(written ? exitWritten : exitReportNotWritten);
 }

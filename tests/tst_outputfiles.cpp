@@ -1,0 +1,720 @@
+// Every file the program writes is whole or absent: the file writer on its own, then
+// the built program end to end on full disks, symbolic links, concurrent snapshots, a
+// deleted current folder, a killed review, an output name that cannot be represented
+// and a system without fonts. Full disks are real (a small tmpfs, mounted only when the
+// test runs as root) or simulated by a preloaded library that cuts one write short.
+#include "picturesave.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+Q_DECLARE_METATYPE(NewFileResult)
+
+namespace {
+
+static constexpr int startTimeoutMs = 60000;
+static constexpr int runTimeoutMs = 180000;
+static constexpr int pageSize = 4096;
+static constexpr int frameCount = 24;
+// The review's pictures in the order they are written: frame-000.png, snapshot.png,
+// frame-001.png ... frame-023.png, window-icon.png.
+static constexpr int snapshotWrite = 2;
+static constexpr int iconWrite = frameCount + 2;
+static const QSize windowSize(960, 640);
+
+QByteArray fileContents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writePlainFile(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size()
+        && file.flush();
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+QStringList frameNames(int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names.append(QStringLiteral("frame-%1.png").arg(i, 3, 10, QLatin1Char('0')));
+    return names;
+}
+
+QStringList completeReview()
+{
+    QStringList names = frameNames(frameCount);
+    names << QStringLiteral("runtime.json") << QStringLiteral("snapshot.png")
+          << QStringLiteral("window-icon.png");
+    names.sort();
+    return names;
+}
+
+// A tmpfs of the given number of pages, unmounted again when destroyed.
+class Tmpfs
+{
+public:
+    explicit Tmpfs(int pages)
+    {
+        m_mounted = QProcess::execute(QStringLiteral("mount"),
+                                      {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                       QStringLiteral("-o"),
+                                       QStringLiteral("size=%1").arg(qint64(pages) * pageSize),
+                                       QStringLiteral("tmpfs"), m_dir.path()})
+            == 0;
+    }
+    ~Tmpfs()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {m_dir.path()});
+    }
+    bool mounted() const { return m_mounted; }
+    QString path() const { return m_dir.path(); }
+
+    // Fills the disk up to freePages pages, with files of names starting "filler".
+    bool fillUp(int freePages) const
+    {
+        const QString spacer = m_dir.filePath(QStringLiteral("filler-spacer"));
+        if (!writePlainFile(spacer, QByteArray(freePages * pageSize, 's')))
+            return false;
+        QFile filler(m_dir.filePath(QStringLiteral("filler")));
+        if (!filler.open(QIODevice::WriteOnly))
+            return false;
+        const QByteArray page(pageSize, 'f');
+        while (filler.write(page) == page.size() && filler.flush()) { }
+        filler.close();
+        return QFile::remove(spacer);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+};
+
+#define MOUNT_TMPFS(name, pages)                                                                   \
+    Tmpfs name(pages);                                                                             \
+    if (!name.mounted())                                                                           \
+        QSKIP("mounting a tmpfs needs root");
+
+struct Result
+{
+    int exitCode = -1;
+    bool finished = false;
+    QByteArray output;
+};
+
+QProcessEnvironment programEnvironment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.remove(QStringLiteral("TAVRIN_REVIEW_OUTPUT"));
+    return env;
+}
+
+// A process environment that makes the program cut the nth write beginning with the
+// bytes given in hexadecimal.
+QProcessEnvironment failingWrite(const QByteArray &prefix, int nth)
+{
+    QProcessEnvironment env = programEnvironment();
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VELKARIS_FAILWRITE));
+    env.insert(QStringLiteral("VELKARIS_FAIL_WRITE_PREFIX"), QString::fromLatin1(prefix));
+    env.insert(QStringLiteral("VELKARIS_FAIL_WRITE_NTH"), QString::number(nth));
+    // The sanitizer build insists on its runtime coming first; the library is harmless.
+    const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               asan + (asan.isEmpty() ? QString() : QStringLiteral(":"))
+                   + QStringLiteral("verify_asan_link_order=0"));
+    return env;
+}
+
+void startProgram(QProcess &process, const QStringList &arguments, const QString &folder,
+                  const QProcessEnvironment &environment)
+{
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setWorkingDirectory(folder);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VELKARIS_PROGRAM), arguments);
+}
+
+Result finishProgram(QProcess &process)
+{
+    Result result;
+    result.finished
+        = process.waitForFinished(runTimeoutMs) && process.exitStatus() == QProcess::NormalExit;
+    if (!result.finished)
+        process.kill();
+    process.waitForFinished();
+    result.exitCode = process.exitCode();
+    result.output = process.readAll();
+    return result;
+}
+
+Result runProgram(const QStringList &arguments, const QString &folder,
+                  const QProcessEnvironment &environment = programEnvironment())
+{
+    QProcess process;
+    startProgram(process, arguments, folder, environment);
+    if (!process.waitForStarted(startTimeoutMs))
+        return Result();
+    return finishProgram(process);
+}
+
+const QStringList review {QStringLiteral("--tavrin-review")};
+const QStringList snapshot {QStringLiteral("--snapshot")};
+const QByteArray earlierReport("{\n    \"frames\": 24\n}\n");
+const QByteArray pngSignature("89504e47");
+const QByteArray jsonObject("7b");
+
+// Every picture present is complete: it decodes at the window's size.
+void verifyPicturesWhole(const QString &folder)
+{
+    const QStringList pictures = QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files);
+    for (const QString &name : pictures) {
+        const QImage picture(folder + QLatin1Char('/') + name);
+        if (name == QLatin1String("window-icon.png"))
+            QVERIFY2(!picture.isNull(), qPrintable(name));
+        else
+            QVERIFY2(picture.size() == windowSize, qPrintable(name));
+    }
+}
+
+} // namespace
+
+class TestOutputFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void writeFileWhole_data();
+    void writeFileWhole();
+    void writeNewFile_data();
+    void writeNewFile();
+    void fullDisk_data();
+    void fullDisk();
+    void encodePicture_data();
+    void encodePicture();
+    void reviewWriteCutShort_data();
+    void reviewWriteCutShort();
+    void programOnFullDisk_data();
+    void programOnFullDisk();
+    void symlinksReplaced();
+    void concurrentSnapshots();
+    void deletedCurrentFolder_data();
+    void deletedCurrentFolder();
+    void killedReview_data();
+    void killedReview();
+    void outputNameBytes_data();
+    void outputNameBytes();
+    void noSystemFonts_data();
+    void noSystemFonts();
+};
+
+void TestOutputFiles::initTestCase()
+{
+    QVERIFY(QFileInfo(QStringLiteral(VELKARIS_PROGRAM)).isExecutable());
+    QVERIFY(QFileInfo::exists(QStringLiteral(VELKARIS_FAILWRITE)));
+}
+
+void TestOutputFiles::writeFileWhole_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("free name") << QStringLiteral("nothing") << true;
+    QTest::newRow("earlier file replaced") << QStringLiteral("file") << true;
+    QTest::newRow("link to a file: the link replaced, its target kept")
+        << QStringLiteral("link") << true;
+    QTest::newRow("dangling link: replaced, its target not created")
+        << QStringLiteral("dangling link") << true;
+    QTest::newRow("a folder at the name: fails, folder kept") << QStringLiteral("folder") << false;
+    QTest::newRow("missing folder: fails") << QStringLiteral("missing folder") << false;
+}
+
+void TestOutputFiles::writeFileWhole()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, written);
+
+    QTemporaryDir dir;
+    QTemporaryDir outside;
+    const QString target = outside.filePath(QStringLiteral("target"));
+    QString name = dir.filePath(QStringLiteral("runtime.json"));
+    const QByteArray earlier("earlier contents");
+    const QByteArray contents("new contents");
+    if (before == QLatin1String("file")) {
+        QVERIFY(writePlainFile(name, earlier));
+    } else if (before == QLatin1String("link")) {
+        QVERIFY(writePlainFile(target, earlier));
+        QVERIFY(QFile::link(target, name));
+    } else if (before == QLatin1String("dangling link")) {
+        QVERIFY(QFile::link(target, name));
+    } else if (before == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(name));
+    } else if (before == QLatin1String("missing folder")) {
+        name = dir.filePath(QStringLiteral("missing/runtime.json"));
+    }
+
+    QCOMPARE(::writeFileWhole(name, contents), written);
+
+    if (written) {
+        QCOMPARE(fileContents(name), contents);
+        QVERIFY(!QFileInfo(name).isSymLink());
+        // Readable by others, like any file created the ordinary way.
+        QVERIFY(QFileInfo(name).permission(QFileDevice::ReadOther));
+    }
+    if (before == QLatin1String("link"))
+        QCOMPARE(fileContents(target), earlier);
+    if (before == QLatin1String("dangling link"))
+        QVERIFY(!QFileInfo::exists(target));
+    if (before == QLatin1String("folder"))
+        QVERIFY(QFileInfo(name).isDir());
+    // No temporary file stays behind.
+    const QStringList expected = before == QLatin1String("missing folder")
+        ? QStringList()
+        : QStringList {QStringLiteral("runtime.json")};
+    QCOMPARE(entries(dir.path()), expected);
+}
+
+void TestOutputFiles::writeNewFile_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<NewFileResult>("result");
+
+    QTest::newRow("free name: written") << QStringLiteral("nothing") << NewFileResult::Written;
+    QTest::newRow("taken by a file: left alone")
+        << QStringLiteral("file") << NewFileResult::NameTaken;
+    QTest::newRow("taken by a dangling link: not followed")
+        << QStringLiteral("dangling link") << NewFileResult::NameTaken;
+    QTest::newRow("missing folder: fails")
+        << QStringLiteral("missing folder") << NewFileResult::Failed;
+}
+
+void TestOutputFiles::writeNewFile()
+{
+    QFETCH(QString, before);
+    QFETCH(NewFileResult, result);
+
+    QTemporaryDir dir;
+    QString name = dir.filePath(QStringLiteral("VELKARIS_demo_ver_1.png"));
+    const QString target = dir.filePath(QStringLiteral("target"));
+    const QByteArray earlier("another run's picture");
+    if (before == QLatin1String("file"))
+        QVERIFY(writePlainFile(name, earlier));
+    else if (before == QLatin1String("dangling link"))
+        QVERIFY(QFile::link(target, name));
+    else if (before == QLatin1String("missing folder"))
+        name = dir.filePath(QStringLiteral("missing/VELKARIS_demo_ver_1.png"));
+
+    QVERIFY(::writeNewFile(name, "mine") == result);
+
+    if (result == NewFileResult::Written)
+        QCOMPARE(fileContents(name), QByteArray("mine"));
+    if (before == QLatin1String("file"))
+        QCOMPARE(fileContents(name), earlier);
+    QVERIFY(!QFileInfo::exists(target));
+    QCOMPARE(entries(dir.path()).size(), before == QLatin1String("missing folder") ? 0 : 1);
+}
+
+void TestOutputFiles::fullDisk_data()
+{
+    QTest::addColumn<int>("freePages");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("earlier");
+
+    QTest::newRow("a picture cut short while writing") << 4 << 100000 << false;
+    // A few bytes wait in the file's buffer: only the final flush meets the full disk.
+    QTest::newRow("a small file failing only at the flush") << 0 << 100 << false;
+    QTest::newRow("a report over an earlier one: the earlier kept") << 0 << 100 << true;
+}
+
+void TestOutputFiles::fullDisk()
+{
+    QFETCH(int, freePages);
+    QFETCH(int, size);
+    QFETCH(bool, earlier);
+
+    MOUNT_TMPFS(disk, 64);
+    const QString name = disk.path() + QStringLiteral("/runtime.json");
+    if (earlier)
+        QVERIFY(writePlainFile(name, earlierReport));
+    QVERIFY(disk.fillUp(freePages));
+
+    QVERIFY(!::writeFileWhole(name, QByteArray(size, 'x')));
+
+    QStringList expected {QStringLiteral("filler")};
+    if (earlier) {
+        QCOMPARE(fileContents(name), earlierReport);
+        expected.append(QStringLiteral("runtime.json"));
+    }
+    QCOMPARE(entries(disk.path()), expected);
+}
+
+void TestOutputFiles::encodePicture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("encoded");
+
+    QTest::newRow("png") << QStringLiteral("out/frame-000.png") << true;
+    QTest::newRow("suffix in capitals") << QStringLiteral("FRAME.PNG") << true;
+    QTest::newRow("bmp follows its own suffix") << QStringLiteral("frame.bmp") << true;
+    QTest::newRow("unknown suffix: nothing") << QStringLiteral("frame.unknown") << false;
+    QTest::newRow("no suffix: nothing") << QStringLiteral("frame") << false;
+}
+
+void TestOutputFiles::encodePicture()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, encoded);
+
+    QImage picture(7, 5, QImage::Format_ARGB32);
+    picture.fill(qRgba(200, 120, 40, 255));
+    picture.setPixel(3, 2, qRgba(10, 20, 30, 255));
+
+    const QByteArray bytes = ::encodePicture(picture, name);
+    QCOMPARE(!bytes.isEmpty(), encoded);
+    if (encoded) {
+        const QImage decoded = QImage::fromData(bytes, QFileInfo(name).suffix().toLatin1());
+        QCOMPARE(decoded.convertToFormat(QImage::Format_ARGB32), picture);
+    }
+}
+
+void TestOutputFiles::reviewWriteCutShort_data()
+{
+    QTest::addColumn<QByteArray>("prefix");
+    QTest::addColumn<int>("nth");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("expected");
+
+    QStringList withoutSnapshot = completeReview();
+    withoutSnapshot.removeOne(QStringLiteral("snapshot.png"));
+    QStringList withoutIcon = completeReview();
+    withoutIcon.removeOne(QStringLiteral("window-icon.png"));
+    QStringList firstFrames = frameNames(5);
+    firstFrames << QStringLiteral("snapshot.png");
+    firstFrames.sort();
+
+    // The earlier report stays in the list where the run must keep it.
+    QTest::newRow("report cut at its flush: exit 4, earlier report whole")
+        << jsonObject << 1 << 4 << completeReview();
+    QTest::newRow("frame-005 cut short: exit 3, earlier report whole")
+        << pngSignature << 7 << 3 << (firstFrames << QStringLiteral("runtime.json"));
+    QTest::newRow("snapshot cut short: the run goes on without it")
+        << pngSignature << snapshotWrite << 0 << withoutSnapshot;
+    QTest::newRow("window icon cut short: the run goes on without it")
+        << pngSignature << iconWrite << 0 << withoutIcon;
+}
+
+void TestOutputFiles::reviewWriteCutShort()
+{
+    QFETCH(QByteArray, prefix);
+    QFETCH(int, nth);
+    QFETCH(int, code);
+    QFETCH(QStringList, expected);
+    expected.sort();
+
+    QTemporaryDir cwd;
+    const QString folder = cwd.filePath(QStringLiteral("tavrin-review"));
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(writePlainFile(folder + QStringLiteral("/runtime.json"), earlierReport));
+
+    const Result result = runProgram(review, cwd.path(), failingWrite(prefix, nth));
+    QVERIFY2(result.finished, result.output.constData());
+    QCOMPARE(result.exitCode, code);
+    QCOMPARE(result.output, QByteArray());
+
+    QCOMPARE(entries(folder), expected);
+    verifyPicturesWhole(folder);
+    const QByteArray report = fileContents(folder + QStringLiteral("/runtime.json"));
+    if (code == 0)
+        QCOMPARE(QJsonDocument::fromJson(report).object().value(QStringLiteral("frames")).toInt(),
+                 frameCount);
+    else
+        QCOMPARE(report, earlierReport);
+}
+
+void TestOutputFiles::programOnFullDisk_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("freePages");
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("snapshot on a full disk: exit 1, no file") << snapshot << 0 << 1;
+    QTest::newRow("snapshot with room for part of it: exit 1, no file") << snapshot << 16 << 1;
+    QTest::newRow("review on a full disk: exit 3, earlier report whole") << review << 0 << 3;
+    QTest::newRow("review with room for part of a frame: exit 3") << review << 16 << 3;
+}
+
+void TestOutputFiles::programOnFullDisk()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, freePages);
+    QFETCH(int, code);
+
+    MOUNT_TMPFS(disk, 256);
+    const QString folder = disk.path() + QStringLiteral("/tavrin-review");
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(writePlainFile(folder + QStringLiteral("/runtime.json"), earlierReport));
+    QVERIFY(disk.fillUp(freePages));
+
+    // Twice: a retry must not add a file either.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const Result result = runProgram(arguments, disk.path());
+        QVERIFY(result.finished);
+        QCOMPARE(result.exitCode, code);
+        QCOMPARE(result.output, QByteArray());
+    }
+
+    QCOMPARE(entries(disk.path()),
+             (QStringList {QStringLiteral("filler"), QStringLiteral("tavrin-review")}));
+    QCOMPARE(entries(folder), QStringList {QStringLiteral("runtime.json")});
+    QCOMPARE(fileContents(folder + QStringLiteral("/runtime.json")), earlierReport);
+}
+
+void TestOutputFiles::symlinksReplaced()
+{
+    QTemporaryDir cwd;
+    QTemporaryDir outside;
+    const QString folder = cwd.filePath(QStringLiteral("tavrin-review"));
+    QVERIFY(QDir().mkdir(folder));
+    const QStringList linked {QStringLiteral("runtime.json"), QStringLiteral("frame-000.png"),
+                              QStringLiteral("window-icon.png")};
+    for (const QString &name : linked) {
+        QVERIFY(writePlainFile(outside.filePath(name), name.toLatin1()));
+        QVERIFY(QFile::link(outside.filePath(name), folder + QLatin1Char('/') + name));
+    }
+    const QString dangling = outside.filePath(QStringLiteral("nowhere"));
+    QVERIFY(QFile::link(dangling, folder + QStringLiteral("/snapshot.png")));
+
+    const Result result = runProgram(review, cwd.path());
+    QVERIFY(result.finished);
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.output, QByteArray());
+
+    for (const QString &name : linked)
+        QCOMPARE(fileContents(outside.filePath(name)), name.toLatin1());
+    QVERIFY(!QFileInfo::exists(dangling));
+    QCOMPARE(entries(folder), completeReview());
+    for (const QString &name : completeReview())
+        QVERIFY2(!QFileInfo(folder + QLatin1Char('/') + name).isSymLink(), qPrintable(name));
+    verifyPicturesWhole(folder);
+}
+
+void TestOutputFiles::concurrentSnapshots()
+{
+    static constexpr int runs = 8;
+    QTemporaryDir cwd;
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (int i = 0; i < runs; ++i) {
+        processes.push_back(std::make_unique<QProcess>());
+        startProgram(*processes.back(), snapshot, cwd.path(), programEnvironment());
+    }
+    for (auto &process : processes) {
+        QVERIFY(process->waitForStarted(startTimeoutMs));
+        const Result result = finishProgram(*process);
+        QVERIFY(result.finished);
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.output, QByteArray());
+    }
+
+    QStringList expected;
+    for (int n = 1; n <= runs; ++n)
+        expected.append(QStringLiteral("VELKARIS_demo_ver_%1.png").arg(n));
+    expected.sort();
+    QCOMPARE(entries(cwd.path()), expected);
+    verifyPicturesWhole(cwd.path());
+}
+
+void TestOutputFiles::deletedCurrentFolder_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("review into the default folder: exit 3") << review << QString() << 3;
+    QTest::newRow("review into a relative folder: exit 3") << review << QStringLiteral("out") << 3;
+    QTest::newRow("snapshot: exit 1") << snapshot << QString() << 1;
+}
+
+void TestOutputFiles::deletedCurrentFolder()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, output);
+    QFETCH(int, code);
+
+    // The old fault wrote to the root folder; anything found there afterwards is ours.
+    const QStringList elsewhere {QStringLiteral("/tavrin-review"),
+                                 QStringLiteral("/VELKARIS_demo_ver_1.png")};
+    for (const QString &path : elsewhere) {
+        if (QFileInfo::exists(path))
+            QSKIP("the root folder already holds a file of the program's");
+    }
+
+    QTemporaryDir parent;
+    const QString cwd = parent.filePath(QStringLiteral("gone"));
+    QVERIFY(QDir().mkdir(cwd));
+    QProcessEnvironment environment = programEnvironment();
+    if (!output.isEmpty())
+        environment.insert(QStringLiteral("TAVRIN_REVIEW_OUTPUT"), output);
+    QProcess process;
+    startProgram(process, arguments, cwd, environment);
+    QVERIFY(process.waitForStarted(startTimeoutMs));
+    // Start-up takes far longer than this; the program finds its folder gone.
+    QVERIFY(QDir().rmdir(cwd));
+    const Result result = finishProgram(process);
+
+    bool wroteElsewhere = false;
+    for (const QString &path : elsewhere) {
+        if (QFileInfo::exists(path)) {
+            wroteElsewhere = true;
+            QDir(path).removeRecursively();
+            QFile::remove(path);
+        }
+    }
+    QVERIFY(!wroteElsewhere);
+    QVERIFY(result.finished);
+    QCOMPARE(result.exitCode, code);
+    QCOMPARE(result.output, QByteArray());
+    QCOMPARE(entries(parent.path()), QStringList());
+}
+
+void TestOutputFiles::killedReview_data()
+{
+    QTest::addColumn<bool>("terminate");
+
+    QTest::newRow("SIGTERM") << true;
+    QTest::newRow("SIGKILL") << false;
+}
+
+void TestOutputFiles::killedReview()
+{
+    QFETCH(bool, terminate);
+    static constexpr int kills = 3;
+    // The frames are written over about 2.9 s after the first.
+    static constexpr int captureMs = 2900;
+
+    for (int kill = 0; kill < kills; ++kill) {
+        QTemporaryDir cwd;
+        const QString folder = cwd.filePath(QStringLiteral("tavrin-review"));
+        QProcess process;
+        startProgram(process, review, cwd.path(), programEnvironment());
+        QVERIFY(process.waitForStarted(startTimeoutMs));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder + QStringLiteral("/frame-000.png"))
+                                     || process.state() != QProcess::Running,
+                                 runTimeoutMs);
+        QTest::qWait(QRandomGenerator::global()->bounded(captureMs));
+        if (terminate)
+            process.terminate();
+        else
+            process.kill();
+        QVERIFY(process.waitForFinished(runTimeoutMs));
+        QCOMPARE(process.readAll(), QByteArray());
+
+        const QStringList names = entries(folder);
+        for (const QString &name : names)
+            QVERIFY2(completeReview().contains(name), qPrintable(name));
+        verifyPicturesWhole(folder);
+        if (names.contains(QStringLiteral("runtime.json"))) {
+            QJsonParseError error;
+            QJsonDocument::fromJson(fileContents(folder + QStringLiteral("/runtime.json")), &error);
+            QCOMPARE(error.error, QJsonParseError::NoError);
+        }
+    }
+}
+
+void TestOutputFiles::outputNameBytes_data()
+{
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("bytes that are not UTF-8: exit 3, nothing written")
+        << QByteArray("review-\xff\xfe") << 3;
+    QTest::newRow("a Vietnamese name: written under exactly its bytes")
+        << QStringLiteral("đầu-ra").toUtf8() << 0;
+}
+
+void TestOutputFiles::outputNameBytes()
+{
+    QFETCH(QByteArray, output);
+    QFETCH(int, code);
+
+    // QProcessEnvironment holds text, so the raw bytes reach the program only through
+    // this process's own environment, which a QProcess without one inherits.
+    QTemporaryDir cwd;
+    qputenv("TAVRIN_REVIEW_OUTPUT", output);
+    qputenv("LC_ALL", "C.UTF-8");
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setWorkingDirectory(cwd.path());
+    process.start(QStringLiteral(VELKARIS_PROGRAM), review);
+    const bool started = process.waitForStarted(startTimeoutMs);
+    qunsetenv("TAVRIN_REVIEW_OUTPUT");
+    qunsetenv("LC_ALL");
+    QVERIFY(started);
+    const Result result = finishProgram(process);
+    QVERIFY(result.finished);
+    QCOMPARE(result.exitCode, code);
+    QCOMPARE(result.output, QByteArray());
+
+    const QStringList names = entries(cwd.path());
+    if (code != 0) {
+        QCOMPARE(names, QStringList());
+        return;
+    }
+    QCOMPARE(names.size(), 1);
+    QCOMPARE(QFile::encodeName(names.first()), output);
+    QCOMPARE(entries(cwd.filePath(names.first())), completeReview());
+}
+
+void TestOutputFiles::noSystemFonts_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("snapshot") << snapshot;
+    QTest::newRow("motion check") << QStringList {QStringLiteral("--check-motion")};
+    QTest::newRow("review") << review;
+}
+
+void TestOutputFiles::noSystemFonts()
+{
+    QFETCH(QStringList, arguments);
+
+    // A fontconfig set-up that knows no font folder at all, only a cache of its own.
+    QTemporaryDir cwd;
+    const QString config = cwd.filePath(QStringLiteral("fonts.conf"));
+    QVERIFY(writePlainFile(config,
+                           QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><cachedir>%1</"
+                                          "cachedir></fontconfig>\n")
+                               .arg(cwd.filePath(QStringLiteral("cache")))
+                               .toUtf8()));
+    QProcessEnvironment environment = programEnvironment();
+    environment.insert(QStringLiteral("FONTCONFIG_FILE"), config);
+
+    const Result result = runProgram(arguments, cwd.path(), environment);
+    QVERIFY(result.finished);
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.output, QByteArray());
+    verifyPicturesWhole(cwd.path());
+    verifyPicturesWhole(cwd.filePath(QStringLiteral("tavrin-review")));
+}
+
+QTEST_GUILESS_MAIN(TestOutputFiles)
+#include "tst_outputfiles.moc"
