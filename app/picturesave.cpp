@@ -1,5 +1,8 @@
 #include "picturesave.h"
 
+#include "pngwriter.h"
+
+#include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QString>
@@ -14,6 +17,12 @@ static constexpr int fastPngCompression = 11;
 
 bool savePicture(const QImage &picture, const QString &fileName)
 {
+    if (fileName.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+        const QByteArray png = encodePng(picture);
+        QFile file(fileName);
+        return !png.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(png) == png.size()
+            && file.flush();
+    }
     QImageWriter writer(fileName);
     writer.setCompression(fastPngCompression);
     return writer.write(picture);

@@ -3,7 +3,7 @@
 class QImage;
 class QString;
 
-// Saves a window picture as PNG (the format follows the file name's suffix, quality at
-// its default) at the fastest compression level: zlib's default level takes about
-// 140 ms for a 960x640 picture, level 1 about 40 ms, for files some 20 % larger.
+// Saves a window picture in the format its file name's suffix names. PNG goes through
+// the project's own fast writer (encodePng); any other format through Qt's writer at
+// the fastest compression level.
 bool savePicture(const QImage &picture, const QString &fileName);

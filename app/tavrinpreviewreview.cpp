@@ -2,11 +2,11 @@
 
 #include "demointeractions.h"
 #include "picturesave.h"
+#include "sha256.h"
 #include "textchecks.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
@@ -93,6 +93,8 @@ TavrinPreviewReview::TavrinPreviewReview(QWidget *window)
     , m_outputDir(chooseOutputDir())
 {
     QDir().mkpath(m_outputDir);
+    // A coarse timer may fire up to 5 % late, which added about 5 ms to every frame.
+    m_frameTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_frameTimer, &QTimer::timeout, this, [this] { captureFrame(); });
     QTimer::singleShot(freezeDelayMs, this, [this] { freezeAndReport(); });
 }
@@ -179,10 +181,7 @@ void TavrinPreviewReview::captureFrame()
     }
 
     const QImage blanked = blankedForHash(frame, m_hashMask);
-    m_frameHashes.insert(QCryptographicHash::hash(
-        QByteArray::fromRawData(reinterpret_cast<const char *>(blanked.constBits()),
-                                static_cast<int>(blanked.sizeInBytes())),
-        QCryptographicHash::Sha256));
+    m_frameHashes.insert(sha256(blanked.constBits(), blanked.sizeInBytes()));
 
     if (m_frameIndex == 0) {
         // The snapshot is the first frame again: copy the file just written rather than
