@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -17,12 +18,13 @@ static constexpr uchar colourTypeRgba = 6;
 static constexpr uchar filterSub = 1;
 static constexpr uchar unitMetre = 1;
 static constexpr int bytesPerPixel = 4;
-// Length and type before a chunk's data, its CRC after it.
+// Length and type before a chunk's data.
 static constexpr int chunkHeaderSize = 8;
-static constexpr int chunkCrcSize = 4;
-// The fixed part of the file: signature, IHDR (13 bytes), pHYs (9), the IDAT framing
-// and IEND.
-static constexpr int framingSize = pngSignatureSize + 4 * (chunkHeaderSize + chunkCrcSize) + 13 + 9;
+// Rows are converted, filtered and deflated a band at a time. A band of a 960-pixel
+// frame (123 kB) stays below the allocator's limit for mapping fresh memory, so every
+// picture reuses the same few blocks instead of faulting in megabytes of new pages,
+// which cost more than the compression itself on a cold start.
+static constexpr int bandRows = 32;
 
 void appendUint32(QByteArray &png, quint32 value)
 {
@@ -49,8 +51,8 @@ void closeChunk(QByteArray &png, int start)
     appendUint32(png, quint32(crc32(crc32(0, nullptr, 0), typeAndData, uInt(dataSize + 4))));
 }
 
-// The scanlines as PNG stores them: each row a filter byte, then its pixels as R, G, B,
-// A bytes, each byte minus the same byte of the pixel to its left.
+// The rows of an ARGB32 band as PNG stores them: each row a filter byte, then its
+// pixels as R, G, B, A bytes, each byte minus the same byte of the pixel to its left.
 void filterRows(const QImage &argb, uchar *out)
 {
     for (int y = 0; y < argb.height(); ++y) {
@@ -68,23 +70,65 @@ void filterRows(const QImage &argb, uchar *out)
     }
 }
 
-// Deflates size bytes at in as a zlib stream into out; returns the number of bytes
-// written, or -1 when they do not fit into capacity.
-qint64 deflateFast(uchar *in, qint64 size, uchar *out, qint64 capacity)
+// The zlib stream of the filtered rows, appended to png as it grows.
+class Deflater
 {
-    isal_zstream stream;
-    isal_deflate_stateless_init(&stream);
-    stream.level = 1;
-    stream.gzip_flag = IGZIP_ZLIB;
-    stream.end_of_stream = 1;
-    stream.next_in = in;
-    stream.avail_in = uint32_t(size);
-    stream.next_out = out;
-    stream.avail_out = uint32_t(capacity);
-    if (isal_deflate_stateless(&stream) != COMP_OK)
-        return -1;
-    return stream.total_out;
-}
+public:
+    Deflater(QByteArray &png, qint64 expectedSize)
+        : m_png(png)
+        , m_start(png.size())
+        , m_levelBuffer(new uchar[ISAL_DEF_LVL1_SMALL])
+        , m_stream(std::make_unique<isal_zstream>())
+    {
+        isal_deflate_init(m_stream.get());
+        m_stream->level = 1;
+        m_stream->level_buf = m_levelBuffer.get();
+        m_stream->level_buf_size = ISAL_DEF_LVL1_SMALL;
+        m_stream->gzip_flag = IGZIP_ZLIB;
+        // Pages of the room that are never written to are never faulted in either.
+        m_png.resize(int(qMin<qint64>(m_start + expectedSize + initialRoom, maxSize)));
+    }
+
+    // Compresses size bytes at in; after the last ones, png ends with the whole stream.
+    // False when the stream would not fit into a byte array.
+    bool add(uchar *in, int size, bool last)
+    {
+        m_stream->next_in = in;
+        m_stream->avail_in = uint32_t(size);
+        m_stream->end_of_stream = last;
+        for (;;) {
+            if (m_png.size() - m_start - qint64(m_stream->total_out) == 0) {
+                // Out of room: only data that does not compress gets here.
+                const qint64 grown = qMin<qint64>(qint64(m_png.size()) * 2, maxSize);
+                if (grown == m_png.size())
+                    return false;
+                m_png.resize(int(grown));
+            }
+            m_stream->next_out
+                = reinterpret_cast<uchar *>(m_png.data()) + m_start + m_stream->total_out;
+            m_stream->avail_out = uint32_t(m_png.size() - m_start - m_stream->total_out);
+            if (isal_deflate(m_stream.get()) != COMP_OK)
+                return false;
+            if (!last && m_stream->avail_in == 0)
+                return true;
+            if (last && m_stream->internal_state.state == ZSTATE_END) {
+                m_png.resize(int(m_start + m_stream->total_out));
+                return true;
+            }
+        }
+    }
+
+private:
+    // Room left for the CRC and the closing chunk.
+    static constexpr qint64 maxSize = std::numeric_limits<int>::max() - 64;
+    // Enough for the zlib header and a stored block even when nothing is expected.
+    static constexpr qint64 initialRoom = 4096;
+
+    QByteArray &m_png;
+    const int m_start;
+    std::unique_ptr<uchar[]> m_levelBuffer;
+    std::unique_ptr<isal_zstream> m_stream;
+};
 
 } // namespace
 
@@ -92,52 +136,46 @@ QByteArray encodePng(const QImage &image)
 {
     if (image.isNull())
         return QByteArray();
-    // Qt's writer unpremultiplies the same way, so both give the same pixels.
-    const QImage argb = image.format() == QImage::Format_ARGB32
-        ? image
-        : image.convertToFormat(QImage::Format_ARGB32);
-
-    const qint64 rowSize = 1 + qint64(argb.width()) * bytesPerPixel;
-    const qint64 filteredSize = rowSize * argb.height();
-    // Deflate never grows data by more than its stored blocks' headers; the rest is
-    // room for the zlib header and checksum.
-    const qint64 deflateCapacity = filteredSize + filteredSize / 1024 + 1024;
-    if (framingSize + deflateCapacity > std::numeric_limits<int>::max())
-        return QByteArray();
-
-    QByteArray filtered(int(filteredSize), Qt::Uninitialized);
-    filterRows(argb, reinterpret_cast<uchar *>(filtered.data()));
 
     QByteArray png;
-    png.reserve(int(framingSize + deflateCapacity));
     png.append(pngSignature, pngSignatureSize);
 
     int chunk = openChunk(png, "IHDR");
-    appendUint32(png, quint32(argb.width()));
-    appendUint32(png, quint32(argb.height()));
+    appendUint32(png, quint32(image.width()));
+    appendUint32(png, quint32(image.height()));
     png.append(char(bitDepth));
     png.append(char(colourTypeRgba));
     png.append(3, '\0'); // deflate, adaptive filtering, no interlace
     closeChunk(png, chunk);
 
     // Qt's writer adds the resolution whenever the picture has one.
-    if (argb.dotsPerMeterX() > 0 || argb.dotsPerMeterY() > 0) {
+    if (image.dotsPerMeterX() > 0 || image.dotsPerMeterY() > 0) {
         chunk = openChunk(png, "pHYs");
-        appendUint32(png, quint32(argb.dotsPerMeterX()));
-        appendUint32(png, quint32(argb.dotsPerMeterY()));
+        appendUint32(png, quint32(image.dotsPerMeterX()));
+        appendUint32(png, quint32(image.dotsPerMeterY()));
         png.append(char(unitMetre));
         closeChunk(png, chunk);
     }
 
-    chunk = openChunk(png, "IDAT");
-    const int dataStart = png.size();
-    png.resize(int(dataStart + deflateCapacity));
-    const qint64 deflated
-        = deflateFast(reinterpret_cast<uchar *>(filtered.data()), filteredSize,
-                      reinterpret_cast<uchar *>(png.data()) + dataStart, deflateCapacity);
-    if (deflated < 0)
+    const qint64 rowSize = 1 + qint64(image.width()) * bytesPerPixel;
+    const int bandHeight = qMin(bandRows, image.height());
+    if (rowSize * bandHeight > std::numeric_limits<int>::max())
         return QByteArray();
-    png.resize(int(dataStart + deflated));
+    chunk = openChunk(png, "IDAT");
+    {
+        // Painted frames shrink to about a quarter; more room is made when needed.
+        Deflater deflater(png, rowSize * image.height() / 2);
+        const std::unique_ptr<uchar[]> band(new uchar[size_t(rowSize * bandHeight)]);
+        for (int top = 0; top < image.height(); top += bandHeight) {
+            const int rows = qMin(bandHeight, image.height() - top);
+            // Qt's writer unpremultiplies the same way, so both give the same pixels.
+            filterRows(
+                image.copy(0, top, image.width(), rows).convertToFormat(QImage::Format_ARGB32),
+                band.get());
+            if (!deflater.add(band.get(), int(rows * rowSize), top + rows == image.height()))
+                return QByteArray();
+        }
+    }
     closeChunk(png, chunk);
 
     closeChunk(png, openChunk(png, "IEND"));

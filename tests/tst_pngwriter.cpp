@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QImageWriter>
+#include <QRandomGenerator>
 #include <QtEndian>
 #include <QtTest>
 
@@ -68,6 +69,18 @@ QImage partlyTransparent()
                            qRgba((x * 37 + y) & 0xff, (x * 11 + y * 5) & 0xff, (255 - x * 3) & 0xff,
                                  (x * 29 + y * 7) & 0xff));
         }
+    }
+    return image;
+}
+
+// Random pixels do not compress, so the writer has to make room beyond its first guess.
+QImage noise()
+{
+    QImage image(200, 150, QImage::Format_ARGB32);
+    QRandomGenerator random(9);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
+        random.fillRange(line, image.width());
     }
     return image;
 }
@@ -131,6 +144,7 @@ void TestPngWriter::givesBackThePixels_data()
         << partlyTransparent().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QTest::newRow("opaque, one pixel wide")
         << partlyTransparent().copy(5, 0, 1, 33).convertToFormat(QImage::Format_RGB32);
+    QTest::newRow("noise that does not compress") << noise();
     QTest::newRow("own resolution, not square") << withResolution(partlyTransparent(), 5906, 2835);
 }
 
