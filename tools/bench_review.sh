@@ -7,6 +7,9 @@
 #   (d) peak memory and minor page faults of the review and of "--snapshot" beside
 #       the floor program's; the review's extra faults over the snapshot's, spread
 #       over its 24 frames, show whether each frame's buffers are faulted in again
+#   (e) where a "--snapshot" run's time goes: its start-up steps beside the floor
+#       program's, from tools/bench_startup, medians in ms (the rest of the process's
+#       time is loading before main and exiting after it)
 # Usage: tools/bench_review.sh [build folder] [runs]   (default: build-review, 7)
 set -euo pipefail
 
@@ -14,7 +17,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(cd "${1:-$root/build-review}" && pwd)
 runs=${2:-7}
 
-cmake --build "$build" --target velkaris-demo floor_program bench_frame_tick -j"$(nproc)" >/dev/null
+cmake --build "$build" --target velkaris-demo floor_program bench_frame_tick bench_startup -j"$(nproc)" >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -59,6 +62,20 @@ for ((i = 0; i < runs; ++i)); do
     run_timed review "$work/review-$i" "$build/velkaris-demo" --tavrin-review
 done
 
+for ((i = 0; i < runs; ++i)); do
+    (cd "$work" && "$build/tools/bench_startup" launcher >>"$work/steps-launcher" 2>/dev/null)
+    (cd "$work" && "$build/tools/bench_startup" floor >>"$work/steps-floor" 2>/dev/null)
+done
+
+# step_medians FILE: "name median" for each step of bench_startup's lines
+step_medians() {
+    local fields
+    read -ra fields <"$1"
+    for ((c = 0; c < ${#fields[@]}; c += 2)); do
+        printf '%s %s  ' "${fields[c]}" "$(median "$1" $((c + 2)))"
+    done
+}
+
 for name in floor snapshot review; do
     if awk '$3 != 0 { bad = 1 } END { exit !bad }' "$work/$name"; then
         echo "$name: a run failed (exit codes: $(cut -d' ' -f3 "$work/$name" | tr '\n' ' '))" >&2
@@ -86,4 +103,6 @@ echo "(d) peak RSS: review $(median "$work/review" 2) KiB, --snapshot $(median "
 echo "    minor page faults: review $(median "$work/review" 4), --snapshot $(median "$work/snapshot" 4)," \
     "floor program $(median "$work/floor" 4); review over snapshot per frame" \
     "$(awk -v r="$(median "$work/review" 4)" -v s="$(median "$work/snapshot" 4)" 'BEGIN { printf "%.0f", (r - s) / 24 }')"
+echo "(e) start-up steps, ms: --snapshot: $(step_medians "$work/steps-launcher")"
+echo "    floor program: $(step_medians "$work/steps-floor")"
 echo "    ($runs runs each, medians; $(nproc) cores)"

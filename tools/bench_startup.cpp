@@ -31,7 +31,7 @@ public:
     void mark(const char *name)
     {
         const double now = m_clock.nsecsElapsed() / 1e6;
-        std::printf("%s %.1f  ", name, now - m_last);
+        std::printf("%s %.1f ", name, now - m_last);
         m_last = now;
     }
 
@@ -50,11 +50,12 @@ int launcher(int argc, char **argv)
     steps.mark("fonts");
     {
         // The background picture alone, decoded and scaled as the frame does it: the
-        // largest single step of the composition below, which repeats it.
+        // largest single step of the composition. QPixmap keeps the decoded picture in
+        // its cache, so the composition below then finds it decoded.
         const QPixmap picture(QStringLiteral(":/velkaris/background-v1.png"));
-        steps.mark("(background decode)");
+        steps.mark("background-decode");
         picture.scaled(960, 640, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        steps.mark("(background scale)");
+        steps.mark("background-scale");
     }
     {
         DemoWindow window;
