@@ -8,5 +8,6 @@ class QImage;
 // writer would give, but several times faster. Every row uses the Sub filter (a good
 // choice for painted frames, where trying every filter per row cost most of the time)
 // and the deflate stream comes from ISA-L's fastest level. Pixels with alpha are
-// written unpremultiplied, as PNG requires. Returns an empty array for a null picture.
+// written unpremultiplied, as PNG requires. Returns an empty array for a null picture
+// and for one too large to be encoded in memory.
 QByteArray encodePng(const QImage &image);
