@@ -10,6 +10,7 @@ VELKARIS_JOBS=$(nproc 2>/dev/null || echo 2)
 VELKARIS_PACKAGES=(
     g++ cmake make
     qtbase5-dev libqt5webkit5-dev
+    libisal-dev zlib1g-dev libssl-dev libpng-dev
     librsvg2-bin python3 python3-fonttools
     fonts-dejavu-core fonts-dejavu-extra fonts-linuxlibertine fonts-liberation
     xvfb xdotool xauth x11-utils

@@ -4,13 +4,17 @@
 #include "composition.h"
 #include "demowindow.h"
 #include "picturesave.h"
+#include "pngwriter.h"
+#include "sha256.h"
 #include "tavrinpreviewreview.h"
 #include "updaterform.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -58,32 +62,46 @@ int main(int argc, char **argv)
     qputenv("TAVRIN_REVIEW_OUTPUT", output.path().toLocal8Bit());
 
     // The whole tick, through the driver; a fresh driver every 24 frames, because the
-    // 24th tick finishes the report.
-    std::vector<double> whole;
+    // 24th tick finishes the report. The first tick of each driver also writes the
+    // snapshot, so it is reported on its own.
+    std::vector<double> whole, first;
     QRegion mask;
     for (int done = 0; done < ticks; done += framesPerDriver) {
         auto *driver = new TavrinPreviewReview(&window);
         driver->writeTextReport();
         mask = driver->hashMask();
         for (int i = 0; i < framesPerDriver; ++i)
-            whole.push_back(timeMs([driver] { driver->captureFrame(); }));
+            (i == 0 ? first : whole).push_back(timeMs([driver] { driver->captureFrame(); }));
         delete driver;
     }
 
-    // The same steps one by one.
-    std::vector<double> grab, convert, save, saveDefault, blank, hash;
+    // The same steps one by one, and what they replaced beside them.
+    std::vector<double> grab, convert, encode, write, save, qtSave, blank, hash, qtHash;
     const QString name = output.path() + QStringLiteral("/step.png");
+    const QString qtName = output.path() + QStringLiteral("/qt-step.png");
     for (int i = 0; i < ticks; ++i) {
         QPixmap pixmap;
         QImage frame;
         QImage blanked;
+        QByteArray png;
         grab.push_back(timeMs([&] { pixmap = window.grab(); }));
         convert.push_back(
             timeMs([&] { frame = pixmap.toImage().convertToFormat(QImage::Format_ARGB32); }));
+        encode.push_back(timeMs([&] { png = encodePng(frame); }));
+        write.push_back(timeMs([&] {
+            QFile file(name);
+            file.open(QIODevice::WriteOnly);
+            file.write(png);
+        }));
         save.push_back(timeMs([&] { savePicture(frame, name); }));
-        saveDefault.push_back(timeMs([&] { frame.save(name); }));
+        qtSave.push_back(timeMs([&] {
+            QImageWriter writer(qtName);
+            writer.setCompression(11); // zlib level 1, as the program had it
+            writer.write(frame);
+        }));
         blank.push_back(timeMs([&] { blanked = blankedForHash(frame, mask); }));
-        hash.push_back(timeMs([&] {
+        hash.push_back(timeMs([&] { sha256(blanked.constBits(), blanked.sizeInBytes()); }));
+        qtHash.push_back(timeMs([&] {
             QCryptographicHash::hash(
                 QByteArray::fromRawData(reinterpret_cast<const char *>(blanked.constBits()),
                                         static_cast<int>(blanked.sizeInBytes())),
@@ -91,12 +109,17 @@ int main(int argc, char **argv)
         }));
     }
 
-    std::printf("ticks %d\n", int(whole.size()));
-    std::printf("tick median ms %.2f (min %.2f, max %.2f)\n", median(whole),
-                *std::min_element(whole.begin(), whole.end()),
-                *std::max_element(whole.begin(), whole.end()));
-    std::printf("  grab %.2f  convert %.2f  png save %.2f  blank %.2f  sha256 %.2f\n", median(grab),
-                median(convert), median(save), median(blank), median(hash));
-    std::printf("  png save at zlib's default level %.2f\n", median(saveDefault));
+    std::printf("ticks %d (+ %d first ticks)\n", int(whole.size()), int(first.size()));
+    std::printf("tick median ms %.2f (min %.2f, max %.2f); first tick (with the snapshot) "
+                "median %.2f\n",
+                median(whole), *std::min_element(whole.begin(), whole.end()),
+                *std::max_element(whole.begin(), whole.end()), median(first));
+    std::printf("  grab %.2f  convert %.2f  png save %.2f (encode %.2f, file write %.2f)  "
+                "blank %.2f  sha256 %.2f\n",
+                median(grab), median(convert), median(save), median(encode), median(write),
+                median(blank), median(hash));
+    std::printf("  replaced: Qt's png writer at zlib level 1 %.2f, QCryptographicHash %.2f\n",
+                median(qtSave), median(qtHash));
+    std::printf("  png size %lld bytes\n", static_cast<long long>(QFile(name).size()));
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "picturesave.h"
 
+#include "pngwriter.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -11,9 +13,9 @@
 
 namespace {
 
-// QImageWriter's PNG compression runs from 0 to 100 onto zlib's levels 0 to 9; 11 is
-// the lowest value that still compresses (level 1).
-static constexpr int fastPngCompression = 11;
+// For formats other than PNG: the fastest setting that still compresses, where the
+// format knows compression at all (for Qt's own PNG writer, 11 is zlib's level 1).
+static constexpr int fastCompression = 11;
 
 // A temporary file starts readable by its owner only; the pictures and the report are
 // meant to be opened by anyone, as a file created the ordinary way would be.
@@ -54,11 +56,15 @@ bool replaceFile(const QString &fileName, const QByteArray &contents)
 
 QByteArray encodePicture(const QImage &picture, const QString &fileName)
 {
+    const QByteArray format = QFileInfo(fileName).suffix().toLower().toLatin1();
+    if (format == "png")
+        return encodePng(picture);
+
     QByteArray encoded;
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, QFileInfo(fileName).suffix().toLower().toLatin1());
-    writer.setCompression(fastPngCompression);
+    QImageWriter writer(&buffer, format);
+    writer.setCompression(fastCompression);
     if (!writer.write(picture))
         return QByteArray();
     return encoded;

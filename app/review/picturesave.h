@@ -12,9 +12,8 @@ class QString;
 // earlier file of that name stays as it was until the new one is complete.
 
 // The picture encoded in the format the file name's suffix asks for; empty when the
-// format is unknown or encoding fails. PNG is written at the fastest compression
-// level: zlib's default level takes about 140 ms for a 960x640 picture, level 1 about
-// 40 ms, for files some 20 % larger.
+// format is unknown or encoding fails. PNG goes through the program's own writer
+// (encodePng), several times faster than Qt's; any other format through Qt's.
 QByteArray encodePicture(const QImage &picture, const QString &fileName);
 
 // Writes contents as fileName, replacing an earlier file of that name. A symbolic link

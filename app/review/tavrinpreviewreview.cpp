@@ -2,11 +2,11 @@
 
 #include "picturesave.h"
 #include "reviewmode.h"
+#include "sha256.h"
 #include "textchecks.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
@@ -85,6 +85,8 @@ TavrinPreviewReview::TavrinPreviewReview(QWidget *window)
     // Without a folder the first frame fails and ends the run.
     if (!m_outputDir.isEmpty())
         QDir().mkpath(m_outputDir);
+    // A coarse timer may fire up to 5 % late, which added about 5 ms to every frame.
+    m_frameTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_frameTimer, &QTimer::timeout, this, [this] { captureFrame(); });
     QTimer::singleShot(freezeDelayMs, this, [this] { freezeAndReport(); });
 }
@@ -171,10 +173,7 @@ void TavrinPreviewReview::captureFrame()
     }
 
     const QImage blanked = blankedForHash(frame, m_hashMask);
-    m_frameHashes.insert(QCryptographicHash::hash(
-        QByteArray::fromRawData(reinterpret_cast<const char *>(blanked.constBits()),
-                                static_cast<int>(blanked.sizeInBytes())),
-        QCryptographicHash::Sha256));
+    m_frameHashes.insert(sha256(blanked.constBits(), blanked.sizeInBytes()));
 
     if (m_frameIndex == 0) {
         // The snapshot is the first frame again, from the bytes just encoded. A snapshot
