@@ -8,7 +8,7 @@ VELKARIS_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 VELKARIS_JOBS=$(nproc 2>/dev/null || echo 2)
 
 VELKARIS_PACKAGES=(
-    g++ cmake make
+    g++ cmake make pkg-config
     qtbase5-dev libqt5webkit5-dev
     libisal-dev zlib1g-dev libssl-dev libpng-dev
     librsvg2-bin python3 python3-fonttools
