@@ -3,6 +3,7 @@
 
 #include "composition.h"
 #include "demointeractions.h"
+#include "demostyles.h"
 #include "demowindow.h"
 #include "formstyles.h"
 #include "testsupport.h"
