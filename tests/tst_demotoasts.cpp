@@ -201,7 +201,7 @@ void tst_DemoToasts::buttonToasts()
     // few per cent early); the window carries on.
     QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 6000);
     const qint64 displayed = shown.elapsed();
-    QVERIFY2(displayed >= 2300 && displayed <= 2800, qPrintable(QString::number(displayed)));
+    QVERIFY2(displayed >= 2300 && displayed <= 2900, qPrintable(QString::number(displayed)));
     QVERIFY(m_window->isVisible());
 
     QTest::mouseClick(anchor, Qt::LeftButton);

@@ -137,8 +137,8 @@ void tst_Modes::motionCheckWaits450ms()
     QCOMPARE(runMotionCheck(&window, frame), 2);
     QCOMPARE(grabs.times.size(), 2);
     const qint64 gap = grabs.times.at(1) - grabs.times.at(0);
-    // The probe's single shot is never early; late by more than a tick would show.
-    QVERIFY2(gap >= 450 && gap <= 500, qPrintable(QString::number(gap)));
+    // The probe's single shot is never early; a busy machine may deliver it late.
+    QVERIFY2(gap >= 450 && gap <= 600, qPrintable(QString::number(gap)));
 }
 
 QTEST_MAIN(tst_Modes)

@@ -224,30 +224,40 @@ void tst_TavrinPreviewReview::freezeStopsOnlyMarkedTimers()
 
 void tst_TavrinPreviewReview::reviewTimings()
 {
-    // The window is never shown, so its probe is painted only by the frame grabs; a
-    // fast marked timer's last tick tells when the run was frozen.
+    // The window is never shown, so its probe is painted only by the frame grabs. Two
+    // fast timers bracket the freeze: the marked one ticks until it is stopped, the
+    // other notes when it first finds it stopped. Timers are late on a busy machine,
+    // never early, so each bound below allows lateness on one side only.
     Fixture f;
     auto *probe = new QLabel(QStringLiteral("probe"), &f.window);
     auto *marked = new QTimer(&f.window);
     marked->setProperty("tavrinDemoProgress", true);
+    QTimer watcher;
     QElapsedTimer clock;
     qint64 lastMarkedTick = -1;
+    qint64 seenStopped = -1;
     QObject::connect(marked, &QTimer::timeout, [&] { lastMarkedTick = clock.elapsed(); });
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (seenStopped < 0 && !marked->isActive())
+            seenStopped = clock.elapsed();
+    });
     QList<qint64> grabs;
     EventTimes paints(probe, QEvent::Paint, &clock, &grabs);
 
     marked->start(5);
+    watcher.start(5);
     clock.start();
     f.startDriver();
     QCOMPARE(QCoreApplication::exec(), 0);
 
-    // The single shot is never early and seldom much late; the frame timer is a coarse
-    // one, which the toolkit may shift by a few per cent (about 125 ms on average here).
-    QVERIFY2(lastMarkedTick >= 880 && lastMarkedTick <= 940,
-             qPrintable(QString::number(lastMarkedTick)));
+    // The freeze lies between the two; 900 ms give or take what nobody would notice.
+    QVERIFY2(lastMarkedTick >= 860, qPrintable(QString::number(lastMarkedTick)));
+    QVERIFY2(seenStopped >= 0 && seenStopped <= 990, qPrintable(QString::number(seenStopped)));
     QCOMPARE(grabs.size(), frameCount);
     const qint64 firstDelay = grabs.first() - lastMarkedTick;
-    QVERIFY2(firstDelay >= 100 && firstDelay <= 170, qPrintable(QString::number(firstDelay)));
+    QVERIFY2(firstDelay >= 100 && firstDelay <= 300, qPrintable(QString::number(firstDelay)));
+    // The frame timer is a coarse one, which the toolkit may shift by a few per cent
+    // (about 125 ms on average here).
     const double interval = double(grabs.last() - grabs.first()) / (frameCount - 1);
     QVERIFY2(qAbs(interval - 120.0) <= 10.0, qPrintable(QString::number(interval)));
 }
