@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QBitmap>
+#include <QColor>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QLabel>
@@ -18,6 +19,17 @@
 #include <QWebView>
 
 namespace {
+
+// The overlay's motes: a cold blue against the warm skin, in the band on the left.
+const QColor moteColour(0xa7, 0xc9, 0xff);
+static constexpr bool motesInRightBand = false;
+// Hover borders and checked indicators of the demo's own button styles.
+const QString accentColour = QStringLiteral("#deb15d");
+// The news page's text and separator colours (the user style sheet hides the latter),
+// and its user style for a dark background.
+const QString newsTextColour = QStringLiteral("#fff0d5");
+const QString newsSeparatorColour = QStringLiteral("#8b7565");
+static constexpr bool newsOnDarkBackground = true;
 
 using ButtonStyles = QMap<QAbstractButton *, QString>;
 
@@ -66,17 +78,16 @@ QLabel *composeWindow(DemoWindow *window, Ui_Updater *ui)
     window->setFixedSize(window->size());
 
     // Motes never leave the picture.
-    new LauncherPreviewMotion(frame, visibleArea, ui->btnStartGame->geometry(),
-                              QColor(QStringLiteral("#a7c9ff")), false);
+    new LauncherPreviewMotion(frame, visibleArea, ui->btnStartGame->geometry(), moteColour,
+                              motesInRightBand);
 
     const ButtonStyles formStyles = saveButtonStyles(window);
-    setupDemoInteractions(window, ui, QStringLiteral("#deb15d"));
+    setupDemoInteractions(window, ui, accentColour);
     restoreButtonStyles(formStyles);
 
-    styleNewsView(ui->webView, true);
-    ui->webView->setHtml(QString::fromUtf16(newsPageTemplate)
-                             .arg(QStringLiteral("#fff0d5"), QStringLiteral("#8b7565")),
-                         QUrl());
+    styleNewsView(ui->webView, newsOnDarkBackground);
+    ui->webView->setHtml(
+        QString::fromUtf16(newsPageTemplate).arg(newsTextColour, newsSeparatorColour), QUrl());
     lockNewsView(ui->webView);
 
     ui->rbtnResolution1024->setChecked(true);

@@ -1,5 +1,6 @@
 #include "demointeractions.h"
 
+#include "demostyles.h"
 #include "demotexts.h"
 #include "demotoasts.h"
 #include "demoupdate.h"

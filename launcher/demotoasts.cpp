@@ -1,5 +1,6 @@
 #include "demotoasts.h"
 
+#include "demostyles.h"
 #include "demotexts.h"
 #include "updaterform.h"
 

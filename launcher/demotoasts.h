@@ -9,12 +9,9 @@ class Ui_Updater;
 // The short tooltips with which the demonstration answers the controls that stand for
 // features it does not have, and the options dialog of "Cấu Hình".
 
-inline constexpr char optionsDialogStyle[]
-    = "QDialog{background:#182426;} QLabel,QCheckBox{color:#ecdbb2;padding:8px;} "
-      "QPushButton{padding:10px;background:#b98c42;color:#181a16;}";
-
-// Where a toast points, in the anchor's own coordinates: the anchor's top centre,
-// 12 pixels above it, so the tip never covers the control that was used.
+// Where a toast points, in the anchor's own coordinates: 12 pixels above the middle of
+// the anchor's top edge. The toolkit shows a tip below and right of the point it is
+// given, so the toast still covers the top of its control.
 QPoint toastPoint(const QWidget *anchor);
 
 // Shows a toast above an anchor. The tip always belongs to the main window and takes

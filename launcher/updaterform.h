@@ -45,9 +45,3 @@ public:
     void setupUi(QMainWindow *Updater);
     void retranslateUi(QMainWindow *Updater);
 };
-
-namespace Ui {
-class Updater : public Ui_Updater
-{
-};
-} // namespace Ui

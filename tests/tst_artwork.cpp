@@ -1,3 +1,5 @@
+// The rendered skin pictures: the window's outline, the plates under the widgets, the icons.
+
 #include <QFile>
 #include <QImage>
 #include <QRect>

@@ -3,7 +3,7 @@
 
 #include "backgroundframe.h"
 #include "composition.h"
-#include "demointeractions.h"
+#include "demostyles.h"
 #include "demowindow.h"
 #include "formstyles.h"
 #include "launcherpreviewmotion.h"

@@ -1,15 +1,14 @@
 // The demonstration's toasts and its options dialog, on the composed window.
 
-#include "composition.h"
-#include "demointeractions.h"
 #include "demotoasts.h"
-#include "demowindow.h"
-#include "updaterform.h"
+#include "testsupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -30,6 +29,14 @@ QWidget *visibleTip()
             return widget;
     }
     return nullptr;
+}
+
+// A pointer move over widget, without a button held, as the platform would send it.
+void sendMouseMove(QWidget *widget, const QPoint &pos)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(pos), QPointF(widget->mapToGlobal(pos)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
 }
 
 // A tip still on screen would be reused with the widget it was first made for.
@@ -104,7 +111,6 @@ private slots:
     void optionsDialogReopensFresh();
 
 private:
-    QTimer *demoTimer() const;
     void openAndInspectDialog(DialogSeen &seen, const std::function<void(QDialog *)> &close);
 
     DemoWindow *m_window = nullptr;
@@ -117,9 +123,7 @@ void tst_DemoToasts::init()
     m_window = new DemoWindow;
     m_ui = Ui_Updater();
     m_ui.setupUi(m_window);
-    QVERIFY(composeWindow(m_window, &m_ui));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(testsupport::showComposed(m_window, &m_ui));
 }
 
 void tst_DemoToasts::cleanup()
@@ -127,15 +131,6 @@ void tst_DemoToasts::cleanup()
     dropTips();
     delete m_window;
     m_window = nullptr;
-}
-
-QTimer *tst_DemoToasts::demoTimer() const
-{
-    for (QTimer *timer : m_window->findChildren<QTimer *>()) {
-        if (timer->property(demoProgressProperty).toBool())
-            return timer;
-    }
-    return nullptr;
 }
 
 void tst_DemoToasts::toastPointAboveAnchor_data()
@@ -172,24 +167,54 @@ void tst_DemoToasts::buttonToasts()
     QFETCH(QString, buttonName);
     QFETCH(QString, text);
 
-    QTest::mouseClick(m_window->findChild<QPushButton *>(buttonName), Qt::LeftButton);
-    QTRY_VERIFY(QToolTip::isVisible());
+    // Away from the screen's origin, so window and screen coordinates differ.
+    m_window->move(40, 30);
+    auto *anchor = m_window->findChild<QPushButton *>(buttonName);
+    QElapsedTimer shown;
+    QTest::mouseClick(anchor, Qt::LeftButton);
+    shown.start();
+    QVERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), text);
     // The tip belongs to the main window, not to the button that placed it.
     QWidget *tip = visibleTip();
     QVERIFY(tip);
     QCOMPARE(tip->parentWidget(), m_window);
 
-    // Left alone, it goes after its display time; the window carries on.
-    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 4000);
+    // Where the toolkit puts a tip asked for 12 pixels above the anchor's middle.
+    const QPoint placed = tip->pos();
+    dropTips();
+    QToolTip::showText(anchor->mapToGlobal(QPoint(anchor->width() / 2, -12)), text, m_window,
+                       m_window->rect());
+    QVERIFY(visibleTip());
+    QCOMPARE(placed, visibleTip()->pos());
+    dropTips();
+
+    QTest::mouseClick(anchor, Qt::LeftButton);
+    shown.start();
+    // The pointer may roam the whole window: the tip stays while it is anywhere inside,
+    // far from the anchor too, and goes once it leaves the window.
+    sendMouseMove(m_window, QPoint(3, 3));
+    sendMouseMove(m_window, QPoint(m_window->width() - 3, m_window->height() - 3));
+    QTest::qWait(400);
+    QVERIFY(QToolTip::isVisible());
+    // Left alone, it goes after two and a half seconds (the toolkit's timer may end it a
+    // few per cent early); the window carries on.
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 6000);
+    const qint64 displayed = shown.elapsed();
+    QVERIFY2(displayed >= 2300 && displayed <= 2900, qPrintable(QString::number(displayed)));
     QVERIFY(m_window->isVisible());
+
+    QTest::mouseClick(anchor, Qt::LeftButton);
+    QVERIFY(QToolTip::isVisible());
+    sendMouseMove(m_window, QPoint(m_window->width() + 5, 10));
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 1000);
 }
 
 void tst_DemoToasts::openAndInspectDialog(DialogSeen &seen,
                                           const std::function<void(QDialog *)> &close)
 {
     QPointer<QDialog> opened;
-    QTimer *timer = demoTimer();
+    QTimer *timer = testsupport::stepTimer(m_window);
     whenDialogOpens([&](QDialog *dialog) {
         opened = dialog;
         seen.title = dialog->windowTitle();
@@ -241,7 +266,7 @@ void tst_DemoToasts::optionsDialog()
     QCOMPARE(seen.widgets, widgets);
     QVERIFY2(seen.ticksWhileOpen >= 2, qPrintable(QString::number(seen.ticksWhileOpen)));
     QVERIFY(seen.currentBarMoved);
-    QVERIFY(demoTimer()->isActive());
+    QVERIFY(testsupport::stepTimer(m_window)->isActive());
 }
 
 void tst_DemoToasts::optionsDialogReopensFresh()

@@ -6,6 +6,7 @@
 #include "demotoasts.h"
 #include "demoupdate.h"
 #include "demowindow.h"
+#include "testsupport.h"
 #include "updaterform.h"
 
 #include <QElapsedTimer>
@@ -18,7 +19,6 @@
 #include <QtTest>
 
 #include <clocale>
-#include <memory>
 
 namespace {
 
@@ -41,28 +41,6 @@ QString stats(const char *percentAndSpeed)
     const QString speed = parts.section(QLatin1Char(' '), 1, 1);
     return percent + QStringLiteral("%  ·  ") + speed + QStringLiteral(" MB/s  ·  DEMO");
 }
-
-// The window as the program composes it, with the run going.
-struct ComposedWindow
-{
-    DemoWindow window;
-    Ui_Updater ui;
-
-    ComposedWindow()
-    {
-        ui.setupUi(&window);
-        composeWindow(&window, &ui);
-    }
-
-    QTimer *demoTimer() const
-    {
-        for (QTimer *timer : window.findChildren<QTimer *>()) {
-            if (timer->property(demoProgressProperty).toBool())
-                return timer;
-        }
-        return nullptr;
-    }
-};
 
 } // namespace
 
@@ -231,10 +209,9 @@ void tst_DemoUpdate::restart()
 {
     QFETCH(bool, stoppedFirst);
 
-    ComposedWindow composed;
-    composed.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&composed.window));
-    QTimer *timer = composed.demoTimer();
+    testsupport::ComposedWindow composed;
+    QVERIFY(composed.show());
+    QTimer *timer = testsupport::stepTimer(&composed.window);
     QVERIFY(timer);
     Ui_Updater &ui = composed.ui;
 

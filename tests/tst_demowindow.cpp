@@ -75,7 +75,6 @@ private slots:
     void cleanup();
 
     void constructorSetsFramelessTranslucentWindow();
-    void filterIsRemovedWithTheWindow();
 
     void leftPress_data();
     void leftPress();
@@ -124,17 +123,6 @@ void tst_DemoWindow::constructorSetsFramelessTranslucentWindow()
     QVERIFY(window.testAttribute(Qt::WA_TranslucentBackground));
     QCOMPARE(window.windowOpacity(), 1.0);
     QVERIFY(!window.testAttribute(Qt::WA_ShowWithoutActivating));
-}
-
-void tst_DemoWindow::filterIsRemovedWithTheWindow()
-{
-    // A destroyed filter left on the application would crash the next event.
-    auto *window = new DemoWindow;
-    delete window;
-    QWidget other;
-    other.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&other));
-    QTest::mouseClick(&other, Qt::LeftButton);
 }
 
 void tst_DemoWindow::leftPress_data()

@@ -1,8 +1,11 @@
+// The two embedded faces: their names, their glyphs and every text the program shows.
+
 #include "composition.h"
 #include "demotoasts.h"
 #include "demoupdate.h"
 #include "demowindow.h"
 #include "newsview.h"
+#include "testsupport.h"
 #include "updaterform.h"
 
 #include <QAbstractButton>
@@ -86,7 +89,7 @@ QString vietnameseAlphabet()
 
 } // namespace
 
-class FontsTest final : public QObject
+class tst_Fonts final : public QObject
 {
     Q_OBJECT
 
@@ -101,7 +104,7 @@ private slots:
     void missingCharactersFindsGaps();
 };
 
-void FontsTest::derivedFace_data()
+void tst_Fonts::derivedFace_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("family");
@@ -124,7 +127,7 @@ void FontsTest::derivedFace_data()
         << int(QFont::Bold) << 700 << cff << glyf;
 }
 
-void FontsTest::derivedFace()
+void tst_Fonts::derivedFace()
 {
     QFETCH(QString, path);
     QFETCH(QString, family);
@@ -149,7 +152,7 @@ void FontsTest::derivedFace()
     QVERIFY(font.fontTable(absentOutlineTable.constData()).isEmpty());
 }
 
-void FontsTest::registersFamily_data()
+void tst_Fonts::registersFamily_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("family");
@@ -158,7 +161,7 @@ void FontsTest::registersFamily_data()
     QTest::newRow("FzTitleGameV2.ttf") << titlePath << QStringLiteral("Fz Title Game V2");
 }
 
-void FontsTest::registersFamily()
+void tst_Fonts::registersFamily()
 {
     QFETCH(QString, path);
     QFETCH(QString, family);
@@ -182,11 +185,11 @@ QStringList shownTexts()
             texts.append(text);
     };
 
-    DemoWindow window;
-    Ui_Updater ui;
-    ui.setupUi(&window);
-    if (!composeWindow(&window, &ui))
+    testsupport::ComposedWindow composed;
+    if (!composed.frame)
         return {};
+    DemoWindow &window = composed.window;
+    Ui_Updater &ui = composed.ui;
     add(window.windowTitle());
     for (QWidget *widget : window.findChildren<QWidget *>()) {
         add(widget->toolTip());
@@ -241,7 +244,7 @@ QStringList shownTexts()
     return texts;
 }
 
-void FontsTest::tahomaCoversText_data()
+void tst_Fonts::tahomaCoversText_data()
 {
     QTest::addColumn<QString>("text");
 
@@ -255,7 +258,7 @@ void FontsTest::tahomaCoversText_data()
     QTest::newRow("Vietnamese alphabet, every tone, both cases") << vietnameseAlphabet();
 }
 
-void FontsTest::tahomaCoversText()
+void tst_Fonts::tahomaCoversText()
 {
     QFETCH(QString, text);
 
@@ -264,7 +267,7 @@ void FontsTest::tahomaCoversText()
     QCOMPARE(missingCharacters(tahoma, text), QString());
 }
 
-void FontsTest::missingCharactersFindsGaps_data()
+void tst_Fonts::missingCharactersFindsGaps_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("missing");
@@ -276,7 +279,7 @@ void FontsTest::missingCharactersFindsGaps_data()
 }
 
 // Without this, a helper that found every character would let any face pass.
-void FontsTest::missingCharactersFindsGaps()
+void tst_Fonts::missingCharactersFindsGaps()
 {
     QFETCH(QString, text);
     QFETCH(QString, missing);
@@ -286,5 +289,5 @@ void FontsTest::missingCharactersFindsGaps()
     QCOMPARE(missingCharacters(tahoma, text), missing);
 }
 
-QTEST_MAIN(FontsTest)
+QTEST_MAIN(tst_Fonts)
 #include "tst_fonts.moc"

@@ -1,3 +1,6 @@
+// The animated overlay: mote and glint geometry, their colours, the repaint tick, the
+// clip and the layering under the form, compared on screen and in fresh grabs.
+
 #include "launcherpreviewmotion.h"
 
 #include <QBitmap>
@@ -8,8 +11,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -23,21 +24,36 @@ bool nearlyEqual(double actual, double expected)
     return qAbs(actual - expected) < 1e-3;
 }
 
-// Counts the paint events its watched widget receives.
+// Counts the paint events its watched widget receives and notes when they came.
 class PaintCounter final : public QObject
 {
 public:
-    explicit PaintCounter(QWidget *watched) { watched->installEventFilter(this); }
+    explicit PaintCounter(QWidget *watched)
+    {
+        watched->installEventFilter(this);
+        clock.start();
+    }
     int count = 0;
+    QElapsedTimer clock;
+    QList<qint64> times;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             ++count;
+            times.append(clock.elapsed());
+        }
         return false;
     }
 };
+
+// value over an opaque black background at the given opacity, as the painter blends it.
+QColor overBlack(const QColor &value, int alpha)
+{
+    return QColor(value.red() * alpha / 255, value.green() * alpha / 255,
+                  value.blue() * alpha / 255);
+}
 
 // A background with transparent margins and a notch, like the skin's: opaque where the
 // picture is, fully transparent elsewhere, so its mask is exactly that shape.
@@ -144,7 +160,7 @@ void settleAt(LauncherPreviewMotion *overlay, PaintCounter *paints, qint64 msecs
 
 } // namespace
 
-class TestLauncherPreviewMotion : public QObject
+class tst_LauncherPreviewMotion : public QObject
 {
     Q_OBJECT
 
@@ -161,11 +177,14 @@ private slots:
     void paintsOnlyInsideClip();
     void frameGrabsDifferAfter450ms();
     void animatesWithoutRedrawingTheForm();
+    void repaintsEvery40ms();
+    void colours_data();
+    void colours();
     void partialRepaintsMatchFullRepaint_data();
     void partialRepaintsMatchFullRepaint();
 };
 
-void TestLauncherPreviewMotion::moteShapes_data()
+void tst_LauncherPreviewMotion::moteShapes_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<double>("seconds");
@@ -186,7 +205,7 @@ void TestLauncherPreviewMotion::moteShapes_data()
     QTest::newRow("t=7.3 mote 19: third cycle") << 19 << 7.3 << 132.116454 << 377.7 << 76;
 }
 
-void TestLauncherPreviewMotion::moteShapes()
+void tst_LauncherPreviewMotion::moteShapes()
 {
     QFETCH(int, index);
     QFETCH(double, seconds);
@@ -202,7 +221,7 @@ void TestLauncherPreviewMotion::moteShapes()
     QCOMPARE(mote.alpha, alpha);
 }
 
-void TestLauncherPreviewMotion::rightBandShiftsMotes_data()
+void tst_LauncherPreviewMotion::rightBandShiftsMotes_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<double>("seconds");
@@ -214,7 +233,7 @@ void TestLauncherPreviewMotion::rightBandShiftsMotes_data()
     QTest::newRow("small overlay, mote 5 at t=3") << 5 << 3.0 << QSize(500, 300);
 }
 
-void TestLauncherPreviewMotion::rightBandShiftsMotes()
+void tst_LauncherPreviewMotion::rightBandShiftsMotes()
 {
     QFETCH(int, index);
     QFETCH(double, seconds);
@@ -228,7 +247,7 @@ void TestLauncherPreviewMotion::rightBandShiftsMotes()
     QCOMPARE(right.alpha, left.alpha);
 }
 
-void TestLauncherPreviewMotion::glint_data()
+void tst_LauncherPreviewMotion::glint_data()
 {
     QTest::addColumn<QRect>("button");
     QTest::addColumn<double>("seconds");
@@ -251,7 +270,7 @@ void TestLauncherPreviewMotion::glint_data()
         << QRect(0, 0, 100, 40) << 0.0 << QRect(12, 7, 76, 26) << QPointF(-53, 7) << QPointF(2, 32);
 }
 
-void TestLauncherPreviewMotion::glint()
+void tst_LauncherPreviewMotion::glint()
 {
     QFETCH(QRect, button);
     QFETCH(double, seconds);
@@ -273,7 +292,7 @@ void TestLauncherPreviewMotion::glint()
             QStringLiteral("stop %1, %2").arg(glint.gradientStop.x()).arg(glint.gradientStop.y())));
 }
 
-void TestLauncherPreviewMotion::motesStayInTheirBand()
+void tst_LauncherPreviewMotion::motesStayInTheirBand()
 {
     // The form's widgets, grown by 8 pixels, leave this area free; the review masks the
     // widgets, so a mote straying under one would vanish from its frames.
@@ -292,7 +311,7 @@ void TestLauncherPreviewMotion::motesStayInTheirBand()
     }
 }
 
-void TestLauncherPreviewMotion::coversParentAndIgnoresMouse()
+void tst_LauncherPreviewMotion::coversParentAndIgnoresMouse()
 {
     QLabel frame;
     frame.resize(windowWidth, windowHeight);
@@ -308,7 +327,7 @@ void TestLauncherPreviewMotion::coversParentAndIgnoresMouse()
     QVERIFY(frame.findChildren<QTimer *>().isEmpty());
 }
 
-void TestLauncherPreviewMotion::keepsGeometryWhenParentResizes()
+void tst_LauncherPreviewMotion::keepsGeometryWhenParentResizes()
 {
     QLabel frame;
     frame.resize(windowWidth, windowHeight);
@@ -320,7 +339,7 @@ void TestLauncherPreviewMotion::keepsGeometryWhenParentResizes()
     QCOMPARE(overlay->geometry(), QRect(0, 0, windowWidth, windowHeight));
 }
 
-void TestLauncherPreviewMotion::paintsOnlyInsideClip()
+void tst_LauncherPreviewMotion::paintsOnlyInsideClip()
 {
     // A picture covering only a middle strip: it cuts through the motes' band and
     // through the start button's plate, where the glint stands at this time.
@@ -353,7 +372,7 @@ void TestLauncherPreviewMotion::paintsOnlyInsideClip()
     QVERIFY2(changedInside > 100, qPrintable(QString::number(changedInside)));
 }
 
-void TestLauncherPreviewMotion::frameGrabsDifferAfter450ms()
+void tst_LauncherPreviewMotion::frameGrabsDifferAfter450ms()
 {
     QLabel frame;
     frame.setPixmap(backgroundPicture(pictureShape()));
@@ -368,7 +387,7 @@ void TestLauncherPreviewMotion::frameGrabsDifferAfter450ms()
     QVERIFY(frame.grab().toImage() != first);
 }
 
-void TestLauncherPreviewMotion::animatesWithoutRedrawingTheForm()
+void tst_LauncherPreviewMotion::animatesWithoutRedrawingTheForm()
 {
     LauncherFixture fixture;
     PaintCounter overlayPaints(fixture.overlay);
@@ -386,7 +405,63 @@ void TestLauncherPreviewMotion::animatesWithoutRedrawingTheForm()
     QCOMPARE(statusPaints.count, statusBefore);
 }
 
-void TestLauncherPreviewMotion::partialRepaintsMatchFullRepaint_data()
+void tst_LauncherPreviewMotion::repaintsEvery40ms()
+{
+    LauncherFixture fixture;
+    PaintCounter paints(fixture.overlay);
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+    QTRY_VERIFY(paints.count >= 3);
+
+    const int first = paints.times.size() - 1;
+    QTRY_VERIFY_WITH_TIMEOUT(paints.times.size() >= first + 26, 10000);
+    const double interval
+        = double(paints.times.last() - paints.times.at(first)) / (paints.times.size() - 1 - first);
+    // 25 frames a second; one in five dropped, or a faster tick, would be seen.
+    QVERIFY2(interval >= 36.0 && interval <= 48.0, qPrintable(QString::number(interval)));
+}
+
+void tst_LauncherPreviewMotion::colours_data()
+{
+    QTest::addColumn<qint64>("msecs");
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QColor>("expected");
+
+    // Mote 10 at t=0: alpha 155, its ellipse centred on (301.2, 255.6) covers this pixel.
+    QTest::newRow("mote: the given colour at its fade")
+        << qint64(0) << QPoint(301, 255) << overBlack(moteColor, 155);
+    // At t=1.9 s the glint's gradient runs from (450.5, 518) to (505.5, 556); its middle
+    // stop, warm white at alpha 73, lies on this pixel.
+    QTest::newRow("glint: warm white, mostly transparent, mid-band")
+        << qint64(1900) << QPoint(478, 537) << overBlack(QColor(255, 242, 180), 73);
+    QTest::newRow("glint: clear where the band begins")
+        << qint64(1900) << QPoint(450, 519) << QColor(Qt::black);
+}
+
+void tst_LauncherPreviewMotion::colours()
+{
+    QFETCH(qint64, msecs);
+    QFETCH(QPoint, point);
+    QFETCH(QColor, expected);
+
+    QPixmap black(windowWidth, windowHeight);
+    black.fill(Qt::black);
+    QLabel frame;
+    frame.setPixmap(black);
+    frame.resize(windowWidth, windowHeight);
+    auto *overlay
+        = new LauncherPreviewMotion(&frame, QRegion(frame.rect()), startButton, moteColor, false);
+    overlay->freezeClock(msecs);
+
+    const QColor actual = frame.grab().toImage().pixelColor(point);
+    const int difference
+        = qMax(qMax(qAbs(actual.red() - expected.red()), qAbs(actual.green() - expected.green())),
+               qAbs(actual.blue() - expected.blue()));
+    QVERIFY2(difference <= 4,
+             qPrintable(QStringLiteral("%1 instead of %2").arg(actual.name(), expected.name())));
+}
+
+void tst_LauncherPreviewMotion::partialRepaintsMatchFullRepaint_data()
 {
     QTest::addColumn<qint64>("firstMsecs");
     QTest::addColumn<qint64>("secondMsecs");
@@ -398,7 +473,7 @@ void TestLauncherPreviewMotion::partialRepaintsMatchFullRepaint_data()
     QTest::newRow("time going backwards") << qint64(15000) << qint64(2000);
 }
 
-void TestLauncherPreviewMotion::partialRepaintsMatchFullRepaint()
+void tst_LauncherPreviewMotion::partialRepaintsMatchFullRepaint()
 {
     QFETCH(qint64, firstMsecs);
     QFETCH(qint64, secondMsecs);
@@ -423,5 +498,5 @@ void TestLauncherPreviewMotion::partialRepaintsMatchFullRepaint()
              qPrintable(describeDifference(secondScreen, freshImage(&fixture.window))));
 }
 
-QTEST_MAIN(TestLauncherPreviewMotion)
+QTEST_MAIN(tst_LauncherPreviewMotion)
 #include "tst_launcherpreviewmotion.moc"

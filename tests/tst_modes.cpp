@@ -1,14 +1,43 @@
+// The snapshot's file name and the motion check, on small windows of their own.
+
 #include "modes.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPixmap>
 #include <QSet>
 #include <QTimer>
 #include <QtTest>
 
-#include <memory>
+namespace {
 
-class TestModes : public QObject
+// Records when its watched widget is painted, on the given clock.
+class PaintTimes final : public QObject
+{
+public:
+    PaintTimes(QWidget *watched, const QElapsedTimer *clock)
+        : m_clock(clock)
+    {
+        watched->installEventFilter(this);
+    }
+
+    QList<qint64> times;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            times.append(m_clock->elapsed());
+        return false;
+    }
+
+private:
+    const QElapsedTimer *m_clock;
+};
+
+} // namespace
+
+class tst_Modes : public QObject
 {
     Q_OBJECT
 
@@ -17,9 +46,10 @@ private slots:
     void nextSnapshotName();
     void motionCheck_data();
     void motionCheck();
+    void motionCheckWaits450ms();
 };
 
-void TestModes::nextSnapshotName_data()
+void tst_Modes::nextSnapshotName_data()
 {
     QTest::addColumn<QList<int>>("present");
     QTest::addColumn<QString>("expected");
@@ -32,7 +62,7 @@ void TestModes::nextSnapshotName_data()
         << QList<int> {1, 2, 3, 4, 5, 6, 7, 8, 9} << QStringLiteral("VELKARIS_demo_ver_10.png");
 }
 
-void TestModes::nextSnapshotName()
+void tst_Modes::nextSnapshotName()
 {
     QFETCH(QList<int>, present);
     QFETCH(QString, expected);
@@ -47,7 +77,7 @@ void TestModes::nextSnapshotName()
              expected);
 }
 
-void TestModes::motionCheck_data()
+void tst_Modes::motionCheck_data()
 {
     QTest::addColumn<bool>("childMoves");
     QTest::addColumn<bool>("siblingMoves");
@@ -58,7 +88,7 @@ void TestModes::motionCheck_data()
     QTest::newRow("only a sibling of the frame changes") << false << true << 2;
 }
 
-void TestModes::motionCheck()
+void tst_Modes::motionCheck()
 {
     QFETCH(bool, childMoves);
     QFETCH(bool, siblingMoves);
@@ -94,5 +124,22 @@ void TestModes::motionCheck()
         QVERIFY(tick > 0);
 }
 
-QTEST_MAIN(TestModes)
+void tst_Modes::motionCheckWaits450ms()
+{
+    // The window is never shown: the frame is painted only when it is grabbed.
+    QWidget window;
+    window.resize(120, 80);
+    auto *frame = new QLabel(QStringLiteral("frame"), &window);
+    QElapsedTimer clock;
+    clock.start();
+    PaintTimes grabs(frame, &clock);
+
+    QCOMPARE(runMotionCheck(&window, frame), 2);
+    QCOMPARE(grabs.times.size(), 2);
+    const qint64 gap = grabs.times.at(1) - grabs.times.at(0);
+    // The probe's single shot is never early; a busy machine may deliver it late.
+    QVERIFY2(gap >= 450 && gap <= 600, qPrintable(QString::number(gap)));
+}
+
+QTEST_MAIN(tst_Modes)
 #include "tst_modes.moc"

@@ -4,6 +4,7 @@
 #include "composition.h"
 #include "demowindow.h"
 #include "newsview.h"
+#include "testsupport.h"
 #include "updaterform.h"
 
 #include <QMenu>
@@ -173,9 +174,7 @@ void tst_NewsView::init()
     m_window = new DemoWindow;
     m_ui = Ui_Updater();
     m_ui.setupUi(m_window);
-    QVERIFY(composeWindow(m_window, &m_ui));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(testsupport::showComposed(m_window, &m_ui));
     QTRY_VERIFY(frame()->toPlainText().contains(newsTitles.first()));
 }
 

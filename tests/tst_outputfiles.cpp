@@ -4,6 +4,7 @@
 // and a system without fonts. Full disks are real (a small tmpfs, mounted only when the
 // test runs as root) or simulated by a preloaded library that cuts one write short.
 #include "picturesave.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,23 +21,18 @@
 
 Q_DECLARE_METATYPE(NewFileResult)
 
+using namespace testsupport;
+
 namespace {
 
 static constexpr int startTimeoutMs = 60000;
 static constexpr int runTimeoutMs = 180000;
 static constexpr int pageSize = 4096;
-static constexpr int frameCount = 24;
 // The review's pictures in the order they are written: frame-000.png, snapshot.png,
 // frame-001.png ... frame-023.png, window-icon.png.
 static constexpr int snapshotWrite = 2;
-static constexpr int iconWrite = frameCount + 2;
+static constexpr int iconWrite = reviewFrameCount + 2;
 static const QSize windowSize(960, 640);
-
-QByteArray fileContents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 bool writePlainFile(const QString &path, const QByteArray &contents)
 {
@@ -49,23 +45,6 @@ QStringList entries(const QString &folder)
 {
     return QDir(folder).entryList(
         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-}
-
-QStringList frameNames(int count)
-{
-    QStringList names;
-    for (int i = 0; i < count; ++i)
-        names.append(QStringLiteral("frame-%1.png").arg(i, 3, 10, QLatin1Char('0')));
-    return names;
-}
-
-QStringList completeReview()
-{
-    QStringList names = frameNames(frameCount);
-    names << QStringLiteral("runtime.json") << QStringLiteral("snapshot.png")
-          << QStringLiteral("window-icon.png");
-    names.sort();
-    return names;
 }
 
 // A tmpfs of the given number of pages, unmounted again when destroyed.
@@ -198,7 +177,7 @@ void verifyPicturesWhole(const QString &folder)
 
 } // namespace
 
-class TestOutputFiles : public QObject
+class tst_OutputFiles : public QObject
 {
     Q_OBJECT
 
@@ -228,13 +207,13 @@ private slots:
     void noSystemFonts();
 };
 
-void TestOutputFiles::initTestCase()
+void tst_OutputFiles::initTestCase()
 {
     QVERIFY(QFileInfo(QStringLiteral(VELKARIS_PROGRAM)).isExecutable());
     QVERIFY(QFileInfo::exists(QStringLiteral(VELKARIS_FAILWRITE)));
 }
 
-void TestOutputFiles::writeFileWhole_data()
+void tst_OutputFiles::writeFileWhole_data()
 {
     QTest::addColumn<QString>("before");
     QTest::addColumn<bool>("written");
@@ -249,7 +228,7 @@ void TestOutputFiles::writeFileWhole_data()
     QTest::newRow("missing folder: fails") << QStringLiteral("missing folder") << false;
 }
 
-void TestOutputFiles::writeFileWhole()
+void tst_OutputFiles::writeFileWhole()
 {
     QFETCH(QString, before);
     QFETCH(bool, written);
@@ -294,7 +273,7 @@ void TestOutputFiles::writeFileWhole()
     QCOMPARE(entries(dir.path()), expected);
 }
 
-void TestOutputFiles::writeNewFile_data()
+void tst_OutputFiles::writeNewFile_data()
 {
     QTest::addColumn<QString>("before");
     QTest::addColumn<NewFileResult>("result");
@@ -308,7 +287,7 @@ void TestOutputFiles::writeNewFile_data()
         << QStringLiteral("missing folder") << NewFileResult::Failed;
 }
 
-void TestOutputFiles::writeNewFile()
+void tst_OutputFiles::writeNewFile()
 {
     QFETCH(QString, before);
     QFETCH(NewFileResult, result);
@@ -334,7 +313,7 @@ void TestOutputFiles::writeNewFile()
     QCOMPARE(entries(dir.path()).size(), before == QLatin1String("missing folder") ? 0 : 1);
 }
 
-void TestOutputFiles::fullDisk_data()
+void tst_OutputFiles::fullDisk_data()
 {
     QTest::addColumn<int>("freePages");
     QTest::addColumn<int>("size");
@@ -346,7 +325,7 @@ void TestOutputFiles::fullDisk_data()
     QTest::newRow("a report over an earlier one: the earlier kept") << 0 << 100 << true;
 }
 
-void TestOutputFiles::fullDisk()
+void tst_OutputFiles::fullDisk()
 {
     QFETCH(int, freePages);
     QFETCH(int, size);
@@ -368,7 +347,7 @@ void TestOutputFiles::fullDisk()
     QCOMPARE(entries(disk.path()), expected);
 }
 
-void TestOutputFiles::encodePicture_data()
+void tst_OutputFiles::encodePicture_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("encoded");
@@ -380,7 +359,7 @@ void TestOutputFiles::encodePicture_data()
     QTest::newRow("no suffix: nothing") << QStringLiteral("frame") << false;
 }
 
-void TestOutputFiles::encodePicture()
+void tst_OutputFiles::encodePicture()
 {
     QFETCH(QString, name);
     QFETCH(bool, encoded);
@@ -397,24 +376,24 @@ void TestOutputFiles::encodePicture()
     }
 }
 
-void TestOutputFiles::reviewWriteCutShort_data()
+void tst_OutputFiles::reviewWriteCutShort_data()
 {
     QTest::addColumn<QByteArray>("prefix");
     QTest::addColumn<int>("nth");
     QTest::addColumn<int>("code");
     QTest::addColumn<QStringList>("expected");
 
-    QStringList withoutSnapshot = completeReview();
+    QStringList withoutSnapshot = reviewFolderFiles();
     withoutSnapshot.removeOne(QStringLiteral("snapshot.png"));
-    QStringList withoutIcon = completeReview();
+    QStringList withoutIcon = reviewFolderFiles();
     withoutIcon.removeOne(QStringLiteral("window-icon.png"));
-    QStringList firstFrames = frameNames(5);
+    QStringList firstFrames = reviewFrameNames().mid(0, 5);
     firstFrames << QStringLiteral("snapshot.png");
     firstFrames.sort();
 
     // The earlier report stays in the list where the run must keep it.
     QTest::newRow("report cut at its flush: exit 4, earlier report whole")
-        << jsonObject << 1 << 4 << completeReview();
+        << jsonObject << 1 << 4 << reviewFolderFiles();
     QTest::newRow("frame-005 cut short: exit 3, earlier report whole")
         << pngSignature << 7 << 3 << (firstFrames << QStringLiteral("runtime.json"));
     QTest::newRow("snapshot cut short: the run goes on without it")
@@ -423,7 +402,7 @@ void TestOutputFiles::reviewWriteCutShort_data()
         << pngSignature << iconWrite << 0 << withoutIcon;
 }
 
-void TestOutputFiles::reviewWriteCutShort()
+void tst_OutputFiles::reviewWriteCutShort()
 {
     QFETCH(QByteArray, prefix);
     QFETCH(int, nth);
@@ -446,12 +425,12 @@ void TestOutputFiles::reviewWriteCutShort()
     const QByteArray report = fileContents(folder + QStringLiteral("/runtime.json"));
     if (code == 0)
         QCOMPARE(QJsonDocument::fromJson(report).object().value(QStringLiteral("frames")).toInt(),
-                 frameCount);
+                 reviewFrameCount);
     else
         QCOMPARE(report, earlierReport);
 }
 
-void TestOutputFiles::programOnFullDisk_data()
+void tst_OutputFiles::programOnFullDisk_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("freePages");
@@ -463,7 +442,7 @@ void TestOutputFiles::programOnFullDisk_data()
     QTest::newRow("review with room for part of a frame: exit 3") << review << 16 << 3;
 }
 
-void TestOutputFiles::programOnFullDisk()
+void tst_OutputFiles::programOnFullDisk()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, freePages);
@@ -489,7 +468,7 @@ void TestOutputFiles::programOnFullDisk()
     QCOMPARE(fileContents(folder + QStringLiteral("/runtime.json")), earlierReport);
 }
 
-void TestOutputFiles::symlinksReplaced()
+void tst_OutputFiles::symlinksReplaced()
 {
     QTemporaryDir cwd;
     QTemporaryDir outside;
@@ -512,13 +491,13 @@ void TestOutputFiles::symlinksReplaced()
     for (const QString &name : linked)
         QCOMPARE(fileContents(outside.filePath(name)), name.toLatin1());
     QVERIFY(!QFileInfo::exists(dangling));
-    QCOMPARE(entries(folder), completeReview());
-    for (const QString &name : completeReview())
+    QCOMPARE(entries(folder), reviewFolderFiles());
+    for (const QString &name : reviewFolderFiles())
         QVERIFY2(!QFileInfo(folder + QLatin1Char('/') + name).isSymLink(), qPrintable(name));
     verifyPicturesWhole(folder);
 }
 
-void TestOutputFiles::concurrentSnapshots()
+void tst_OutputFiles::concurrentSnapshots()
 {
     static constexpr int runs = 8;
     QTemporaryDir cwd;
@@ -543,7 +522,7 @@ void TestOutputFiles::concurrentSnapshots()
     verifyPicturesWhole(cwd.path());
 }
 
-void TestOutputFiles::deletedCurrentFolder_data()
+void tst_OutputFiles::deletedCurrentFolder_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("output");
@@ -554,7 +533,7 @@ void TestOutputFiles::deletedCurrentFolder_data()
     QTest::newRow("snapshot: exit 1") << snapshot << QString() << 1;
 }
 
-void TestOutputFiles::deletedCurrentFolder()
+void tst_OutputFiles::deletedCurrentFolder()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, output);
@@ -596,7 +575,7 @@ void TestOutputFiles::deletedCurrentFolder()
     QCOMPARE(entries(parent.path()), QStringList());
 }
 
-void TestOutputFiles::killedReview_data()
+void tst_OutputFiles::killedReview_data()
 {
     QTest::addColumn<bool>("terminate");
 
@@ -604,11 +583,12 @@ void TestOutputFiles::killedReview_data()
     QTest::newRow("SIGKILL") << false;
 }
 
-void TestOutputFiles::killedReview()
+void tst_OutputFiles::killedReview()
 {
     QFETCH(bool, terminate);
     static constexpr int kills = 3;
-    // The frames are written over about 2.9 s after the first.
+    // The frames after the first are written over 23 × 120 ms; a kill that comes
+    // after the run has ended finds nothing to cut and is harmless.
     static constexpr int captureMs = 2900;
 
     for (int kill = 0; kill < kills; ++kill) {
@@ -625,12 +605,13 @@ void TestOutputFiles::killedReview()
             process.terminate();
         else
             process.kill();
-        QVERIFY(process.waitForFinished(runTimeoutMs));
+        // waitForFinished says false for a process that has ended already.
+        QVERIFY(process.state() == QProcess::NotRunning || process.waitForFinished(runTimeoutMs));
         QCOMPARE(process.readAll(), QByteArray());
 
         const QStringList names = entries(folder);
         for (const QString &name : names)
-            QVERIFY2(completeReview().contains(name), qPrintable(name));
+            QVERIFY2(reviewFolderFiles().contains(name), qPrintable(name));
         verifyPicturesWhole(folder);
         if (names.contains(QStringLiteral("runtime.json"))) {
             QJsonParseError error;
@@ -640,7 +621,7 @@ void TestOutputFiles::killedReview()
     }
 }
 
-void TestOutputFiles::outputNameBytes_data()
+void tst_OutputFiles::outputNameBytes_data()
 {
     QTest::addColumn<QByteArray>("output");
     QTest::addColumn<int>("code");
@@ -651,7 +632,7 @@ void TestOutputFiles::outputNameBytes_data()
         << QStringLiteral("đầu-ra").toUtf8() << 0;
 }
 
-void TestOutputFiles::outputNameBytes()
+void tst_OutputFiles::outputNameBytes()
 {
     QFETCH(QByteArray, output);
     QFETCH(int, code);
@@ -681,10 +662,10 @@ void TestOutputFiles::outputNameBytes()
     }
     QCOMPARE(names.size(), 1);
     QCOMPARE(QFile::encodeName(names.first()), output);
-    QCOMPARE(entries(cwd.filePath(names.first())), completeReview());
+    QCOMPARE(entries(cwd.filePath(names.first())), reviewFolderFiles());
 }
 
-void TestOutputFiles::noSystemFonts_data()
+void tst_OutputFiles::noSystemFonts_data()
 {
     QTest::addColumn<QStringList>("arguments");
 
@@ -693,7 +674,7 @@ void TestOutputFiles::noSystemFonts_data()
     QTest::newRow("review") << review;
 }
 
-void TestOutputFiles::noSystemFonts()
+void tst_OutputFiles::noSystemFonts()
 {
     QFETCH(QStringList, arguments);
 
@@ -716,5 +697,5 @@ void TestOutputFiles::noSystemFonts()
     verifyPicturesWhole(cwd.filePath(QStringLiteral("tavrin-review")));
 }
 
-QTEST_GUILESS_MAIN(TestOutputFiles)
+QTEST_GUILESS_MAIN(tst_OutputFiles)
 #include "tst_outputfiles.moc"

@@ -2,11 +2,9 @@
 // was given, to Qt's reader and to libpng read directly, with the resolution chunk Qt's
 // own writer would write; the hash must be the digest QCryptographicHash gives.
 
-#include "composition.h"
-#include "demowindow.h"
 #include "pngwriter.h"
 #include "sha256.h"
-#include "updaterform.h"
+#include "testsupport.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -87,15 +85,8 @@ QImage noise()
 
 QImage composedWindowGrab()
 {
-    DemoWindow window;
-    Ui_Updater ui;
-    ui.setupUi(&window);
-    if (!composeWindow(&window, &ui))
-        return QImage();
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        return QImage();
-    return window.grab().toImage();
+    testsupport::ComposedWindow composed;
+    return composed.show() ? composed.window.grab().toImage() : QImage();
 }
 
 QImage withResolution(QImage image, int dotsPerMeterX, int dotsPerMeterY)
@@ -115,7 +106,7 @@ QByteArray pattern(int size)
 
 } // namespace
 
-class TestPngWriter : public QObject
+class tst_PngWriter : public QObject
 {
     Q_OBJECT
 
@@ -128,7 +119,7 @@ private slots:
     void hashMatchesQt();
 };
 
-void TestPngWriter::givesBackThePixels_data()
+void tst_PngWriter::givesBackThePixels_data()
 {
     QTest::addColumn<QImage>("image");
 
@@ -148,7 +139,7 @@ void TestPngWriter::givesBackThePixels_data()
     QTest::newRow("own resolution, not square") << withResolution(partlyTransparent(), 5906, 2835);
 }
 
-void TestPngWriter::givesBackThePixels()
+void tst_PngWriter::givesBackThePixels()
 {
     QFETCH(QImage, image);
     QVERIFY(!image.isNull());
@@ -173,12 +164,12 @@ void TestPngWriter::givesBackThePixels()
     QCOMPARE(resolution, chunkData(qtPng(image), "pHYs"));
 }
 
-void TestPngWriter::nullPictureGivesNoBytes()
+void tst_PngWriter::nullPictureGivesNoBytes()
 {
     QVERIFY(encodePng(QImage()).isEmpty());
 }
 
-void TestPngWriter::hashMatchesQt_data()
+void tst_PngWriter::hashMatchesQt_data()
 {
     QTest::addColumn<QByteArray>("bytes");
 
@@ -192,12 +183,12 @@ void TestPngWriter::hashMatchesQt_data()
     QTest::newRow("a 960x640 frame") << pattern(960 * 640 * 4);
 }
 
-void TestPngWriter::hashMatchesQt()
+void tst_PngWriter::hashMatchesQt()
 {
     QFETCH(QByteArray, bytes);
     QCOMPARE(sha256(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size()),
              QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
 }
 
-QTEST_MAIN(TestPngWriter)
+QTEST_MAIN(tst_PngWriter)
 #include "tst_pngwriter.moc"

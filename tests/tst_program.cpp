@@ -1,5 +1,7 @@
 // The built program end to end: every mode, its files and its exit code, each run in a
 // fresh temporary folder as its current folder.
+#include "testsupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -11,13 +13,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace testsupport;
+
 namespace {
 
 // The sanitizer build starts much more slowly; these only bound a hung run.
 static constexpr int startTimeoutMs = 60000;
 static constexpr int runTimeoutMs = 180000;
 static constexpr int aliveAfterMs = 1000;
-static constexpr int frameCount = 24;
+const QByteArray earlierReport("{\n    \"frames\": 24\n}\n");
 
 struct Result
 {
@@ -26,33 +30,11 @@ struct Result
     QByteArray output;
 };
 
-QByteArray fileContents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void writeFile(const QString &path, const QByteArray &contents)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(contents), qint64(contents.size()));
-}
-
-QStringList toStringList(const QJsonValue &value)
-{
-    QStringList list;
-    for (const QJsonValue &entry : value.toArray())
-        list.append(entry.toString());
-    return list;
-}
-
-QStringList frameNames()
-{
-    QStringList names;
-    for (int i = 0; i < frameCount; ++i)
-        names.append(QStringLiteral("frame-%1.png").arg(i, 3, 10, QLatin1Char('0')));
-    return names;
 }
 
 bool isGold(QRgb pixel)
@@ -62,7 +44,7 @@ bool isGold(QRgb pixel)
 
 } // namespace
 
-class TestProgram : public QObject
+class tst_Program : public QObject
 {
     Q_OBJECT
 
@@ -77,8 +59,9 @@ private slots:
     void checkMotion();
     void review_data();
     void review();
-    void reviewFailures_data();
-    void reviewFailures();
+    void reviewFolderUnderAFile();
+    void reviewFirstFrameNotSaved();
+    void reviewReportNotOpened();
     void unreachableDisplayIsReported();
 
 private:
@@ -88,12 +71,12 @@ private:
     void checkReviewFolder(const QString &folder) const;
 };
 
-void TestProgram::initTestCase()
+void tst_Program::initTestCase()
 {
     QVERIFY(QFileInfo(QStringLiteral(VELKARIS_PROGRAM)).isExecutable());
 }
 
-QProcessEnvironment TestProgram::environment(const QByteArray &reviewOutput, bool setOutput) const
+QProcessEnvironment tst_Program::environment(const QByteArray &reviewOutput, bool setOutput) const
 {
     // The sanitizer settings of the test's own environment pass on to the program.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -104,7 +87,7 @@ QProcessEnvironment TestProgram::environment(const QByteArray &reviewOutput, boo
     return env;
 }
 
-Result TestProgram::run(const QStringList &arguments, const QString &folder,
+Result tst_Program::run(const QStringList &arguments, const QString &folder,
                         const QProcessEnvironment &environment) const
 {
     QProcess process;
@@ -125,7 +108,7 @@ Result TestProgram::run(const QStringList &arguments, const QString &folder,
     return result;
 }
 
-void TestProgram::interactiveRun_data()
+void tst_Program::interactiveRun_data()
 {
     QTest::addColumn<QStringList>("arguments");
 
@@ -143,7 +126,7 @@ void TestProgram::interactiveRun_data()
         << QStringList {QStringLiteral("x--tavrin-review")};
 }
 
-void TestProgram::interactiveRun()
+void tst_Program::interactiveRun()
 {
     QFETCH(QStringList, arguments);
 
@@ -166,7 +149,7 @@ void TestProgram::interactiveRun()
              QStringList());
 }
 
-void TestProgram::snapshot_data()
+void tst_Program::snapshot_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QList<int>>("present");
@@ -185,7 +168,7 @@ void TestProgram::snapshot_data()
         << QList<int> {} << 1;
 }
 
-void TestProgram::snapshot()
+void tst_Program::snapshot()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QList<int>, present);
@@ -228,7 +211,7 @@ void TestProgram::snapshot()
     }
 }
 
-void TestProgram::snapshotUnwritableFolder()
+void tst_Program::snapshotUnwritableFolder()
 {
     // Not even root can create a file in /proc.
     const Result result = run({QStringLiteral("--snapshot")}, QStringLiteral("/proc"),
@@ -238,7 +221,7 @@ void TestProgram::snapshotUnwritableFolder()
     QCOMPARE(result.output, QByteArray());
 }
 
-void TestProgram::checkMotion_data()
+void tst_Program::checkMotion_data()
 {
     QTest::addColumn<QStringList>("arguments");
 
@@ -249,7 +232,7 @@ void TestProgram::checkMotion_data()
         << QStringList {QStringLiteral("--tavrin-review"), QStringLiteral("--check-motion")};
 }
 
-void TestProgram::checkMotion()
+void tst_Program::checkMotion()
 {
     QFETCH(QStringList, arguments);
 
@@ -268,7 +251,7 @@ void TestProgram::checkMotion()
              QStringList());
 }
 
-void TestProgram::review_data()
+void tst_Program::review_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("setOutput");
@@ -289,7 +272,7 @@ void TestProgram::review_data()
         << QByteArray() << QStringLiteral("tavrin-review");
 }
 
-void TestProgram::review()
+void tst_Program::review()
 {
     QFETCH(QStringList, arguments);
     QFETCH(bool, setOutput);
@@ -305,15 +288,11 @@ void TestProgram::review()
     checkReviewFolder(folder.filePath(expectedFolder));
 }
 
-void TestProgram::checkReviewFolder(const QString &folder) const
+void tst_Program::checkReviewFolder(const QString &folder) const
 {
-    QStringList expected = frameNames();
-    expected << QStringLiteral("runtime.json") << QStringLiteral("snapshot.png")
-             << QStringLiteral("window-icon.png");
-    expected.sort();
     QCOMPARE(
         QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
-        expected);
+        reviewFolderFiles());
 
     const QImage firstFrame(folder + QStringLiteral("/frame-000.png"));
     QCOMPARE(firstFrame.size(), QSize(960, 640));
@@ -362,11 +341,15 @@ void TestProgram::checkReviewFolder(const QString &folder) const
 
     QCOMPARE(report.value(QStringLiteral("background_animated")), QJsonValue(true));
     const int unique = report.value(QStringLiteral("background_unique_frames")).toInt();
-    QVERIFY2(unique > 1 && unique <= frameCount, qPrintable(QString::number(unique)));
+    QVERIFY2(unique > 1 && unique <= reviewFrameCount, qPrintable(QString::number(unique)));
     QCOMPARE(report.value(QStringLiteral("font_missing")), QJsonValue(QJsonArray()));
     QCOMPARE(report.value(QStringLiteral("font_ok")), QJsonValue(true));
-    QVERIFY(!report.value(QStringLiteral("font_families")).toArray().isEmpty());
-    QCOMPARE(report.value(QStringLiteral("frames")), QJsonValue(frameCount));
+    // Tahoma is no system font here: only the face the program registers at start-up
+    // can render the status lines and link buttons in it.
+    QVERIFY2(toStringList(report.value(QStringLiteral("font_families")))
+                 .contains(QStringLiteral("Tahoma")),
+             json.constData());
+    QCOMPARE(report.value(QStringLiteral("frames")), QJsonValue(reviewFrameCount));
     QCOMPARE(report.value(QStringLiteral("news_ok")), QJsonValue(true));
     QCOMPARE(report.value(QStringLiteral("window_icon")), QJsonValue(true));
 
@@ -401,71 +384,68 @@ void TestProgram::checkReviewFolder(const QString &folder) const
     QVERIFY(texts.at(5).contains(QStringLiteral("Hướng dẫn tải và cài đặt")));
 }
 
-void TestProgram::reviewFailures_data()
+void tst_Program::reviewFolderUnderAFile()
 {
-    QTest::addColumn<QString>("failure");
-    QTest::addColumn<int>("code");
-
-    QTest::newRow("folder cannot be created under a regular file")
-        << QStringLiteral("output under a file") << 3;
-    QTest::newRow("first frame cannot be saved: earlier report kept")
-        << QStringLiteral("frame is a folder") << 3;
-    QTest::newRow("report cannot be opened: a folder named runtime.json")
-        << QStringLiteral("report is a folder") << 4;
-}
-
-void TestProgram::reviewFailures()
-{
-    QFETCH(QString, failure);
-    QFETCH(int, code);
-
+    // The folder cannot be created, so the first frame cannot be saved.
     QTemporaryDir folder;
-    const QString review = folder.filePath(QStringLiteral("review"));
-    const QByteArray earlierReport("{\n    \"frames\": 24\n}\n");
-    QByteArray output = review.toLocal8Bit();
-    if (failure == QLatin1String("output under a file")) {
-        writeFile(folder.filePath(QStringLiteral("plain-file")), "x");
-        output = folder.filePath(QStringLiteral("plain-file/review")).toLocal8Bit();
-    } else if (failure == QLatin1String("frame is a folder")) {
-        QVERIFY(QDir().mkpath(review + QStringLiteral("/frame-000.png")));
-        writeFile(review + QStringLiteral("/runtime.json"), earlierReport);
-    } else {
-        QVERIFY(QDir().mkpath(review + QStringLiteral("/runtime.json")));
-        writeFile(review + QStringLiteral("/runtime.json/earlier.json"), earlierReport);
-    }
+    writeFile(folder.filePath(QStringLiteral("plain-file")), "x");
+    const QByteArray output = folder.filePath(QStringLiteral("plain-file/review")).toLocal8Bit();
 
     const Result result
         = run({QStringLiteral("--tavrin-review")}, folder.path(), environment(output, true));
     QVERIFY(result.finished);
-    QCOMPARE(result.exitCode, code);
+    QCOMPARE(result.exitCode, 3);
     QCOMPARE(result.output, QByteArray());
 
-    if (failure == QLatin1String("output under a file")) {
-        QCOMPARE(fileContents(folder.filePath(QStringLiteral("plain-file"))), QByteArray("x"));
-        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                 QStringList {QStringLiteral("plain-file")});
-    } else if (failure == QLatin1String("frame is a folder")) {
-        QCOMPARE(fileContents(review + QStringLiteral("/runtime.json")), earlierReport);
-        QCOMPARE(QDir(review).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                 (QStringList {QStringLiteral("frame-000.png"), QStringLiteral("runtime.json")}));
-    } else {
-        QStringList expected = frameNames();
-        expected << QStringLiteral("runtime.json") << QStringLiteral("snapshot.png")
-                 << QStringLiteral("window-icon.png");
-        expected.sort();
-        QCOMPARE(QDir(review).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                                        QDir::Name),
-                 expected);
-        QVERIFY(QFileInfo(review + QStringLiteral("/runtime.json")).isDir());
-        QCOMPARE(QDir(review + QStringLiteral("/runtime.json"))
-                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 QStringList {QStringLiteral("earlier.json")});
-        QCOMPARE(fileContents(review + QStringLiteral("/runtime.json/earlier.json")),
-                 earlierReport);
-    }
+    QCOMPARE(fileContents(folder.filePath(QStringLiteral("plain-file"))), QByteArray("x"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList {QStringLiteral("plain-file")});
 }
 
-void TestProgram::unreachableDisplayIsReported()
+void tst_Program::reviewFirstFrameNotSaved()
+{
+    // A folder where the first frame should go; the report of an earlier run stays.
+    QTemporaryDir folder;
+    const QString review = folder.filePath(QStringLiteral("review"));
+    QVERIFY(QDir().mkpath(review + QStringLiteral("/frame-000.png")));
+    writeFile(review + QStringLiteral("/runtime.json"), earlierReport);
+
+    const Result result = run({QStringLiteral("--tavrin-review")}, folder.path(),
+                              environment(review.toLocal8Bit(), true));
+    QVERIFY(result.finished);
+    QCOMPARE(result.exitCode, 3);
+    QCOMPARE(result.output, QByteArray());
+
+    QCOMPARE(fileContents(review + QStringLiteral("/runtime.json")), earlierReport);
+    QCOMPARE(QDir(review).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             (QStringList {QStringLiteral("frame-000.png"), QStringLiteral("runtime.json")}));
+}
+
+void tst_Program::reviewReportNotOpened()
+{
+    // A folder named runtime.json: every picture is written, the report cannot be.
+    QTemporaryDir folder;
+    const QString review = folder.filePath(QStringLiteral("review"));
+    QVERIFY(QDir().mkpath(review + QStringLiteral("/runtime.json")));
+    writeFile(review + QStringLiteral("/runtime.json/earlier.json"), earlierReport);
+
+    const Result result = run({QStringLiteral("--tavrin-review")}, folder.path(),
+                              environment(review.toLocal8Bit(), true));
+    QVERIFY(result.finished);
+    QCOMPARE(result.exitCode, 4);
+    QCOMPARE(result.output, QByteArray());
+
+    QCOMPARE(
+        QDir(review).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
+        reviewFolderFiles());
+    QVERIFY(QFileInfo(review + QStringLiteral("/runtime.json")).isDir());
+    QCOMPARE(QDir(review + QStringLiteral("/runtime.json"))
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList {QStringLiteral("earlier.json")});
+    QCOMPARE(fileContents(review + QStringLiteral("/runtime.json/earlier.json")), earlierReport);
+}
+
+void tst_Program::unreachableDisplayIsReported()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -488,5 +468,5 @@ void TestProgram::unreachableDisplayIsReported()
              qPrintable(errors));
 }
 
-QTEST_MAIN(TestProgram)
+QTEST_MAIN(tst_Program)
 #include "tst_program.moc"

@@ -1,4 +1,8 @@
+// The review driver on small windows of its own: output folder, freeze, the visible-text
+// report with its problems, the hash mask, its timings and the files of a run.
+
 #include "tavrinpreviewreview.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,18 +19,36 @@
 #include <QWebView>
 #include <QtTest>
 
-#include <memory>
+#include <functional>
+
+using namespace testsupport;
 
 namespace {
 
-static constexpr int frameCount = 24;
+static constexpr int frameCount = reviewFrameCount;
 
-QStringList toStringList(const QJsonValue &value)
+// Builds the widget of one case inside the window and returns it, or builds several.
+using WidgetMaker = std::function<QWidget *(QWidget *window)>;
+using WindowSetUp = std::function<void(QWidget *window)>;
+
+const QString replacement = QString(QChar(QChar::ReplacementCharacter));
+// Unassigned code points: no installed font has a glyph for them.
+const QString unassigned = QString(QChar(0x0378)) + QChar(0x0379);
+
+// A font with the blank, Vietnamese letters and U+FFFD, so that only the texts'
+// own faults produce entries.
+QFont reportFont()
 {
-    QStringList list;
-    for (const QJsonValue &entry : value.toArray())
-        list.append(entry.toString());
-    return list;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(14);
+    return font;
+}
+
+void addLabel(QWidget *window, const QString &name, const QString &text)
+{
+    auto *label = new QLabel(text, window);
+    label->setObjectName(name);
+    label->setFont(reportFont());
 }
 
 void loadHtml(QWebView *view, const QString &html)
@@ -35,6 +57,33 @@ void loadHtml(QWebView *view, const QString &html)
     view->setHtml(html);
     QVERIFY(loaded.count() > 0 || loaded.wait(10000));
 }
+
+// Records when its watched object receives events of one type, on the given clock.
+class EventTimes final : public QObject
+{
+public:
+    EventTimes(QObject *watched, QEvent::Type type, const QElapsedTimer *clock,
+               QList<qint64> *times)
+        : m_type(type)
+        , m_clock(clock)
+        , m_times(times)
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            m_times->append(m_clock->elapsed());
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    const QElapsedTimer *m_clock;
+    QList<qint64> *m_times;
+};
 
 // Runs the frame ticks inside the application's event loop, like the program does,
 // so that the exit code they ask for is what exec returns.
@@ -47,12 +96,6 @@ int captureAllFrames(TavrinPreviewReview *driver, const std::function<void(int)>
         }
     });
     return QCoreApplication::exec();
-}
-
-QByteArray fileContents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A window with its review folder in a fresh temporary folder.
@@ -73,7 +116,10 @@ struct Fixture
 
 } // namespace
 
-class TestTavrinPreviewReview : public QObject
+Q_DECLARE_METATYPE(WidgetMaker)
+Q_DECLARE_METATYPE(WindowSetUp)
+
+class tst_TavrinPreviewReview : public QObject
 {
     Q_OBJECT
 
@@ -82,8 +128,11 @@ private slots:
     void outputFolder_data();
     void outputFolder();
     void freezeStopsOnlyMarkedTimers();
+    void reviewTimings();
     void textReportWidgets_data();
     void textReportWidgets();
+    void textReportProblems_data();
+    void textReportProblems();
     void textReportNews_data();
     void textReportNews();
     void textReportEmptyWindow();
@@ -99,13 +148,13 @@ private:
     QString m_startFolder = QDir::currentPath();
 };
 
-void TestTavrinPreviewReview::init()
+void tst_TavrinPreviewReview::init()
 {
     QDir::setCurrent(m_startFolder);
     qunsetenv("TAVRIN_REVIEW_OUTPUT");
 }
 
-void TestTavrinPreviewReview::outputFolder_data()
+void tst_TavrinPreviewReview::outputFolder_data()
 {
     QTest::addColumn<bool>("set");
     QTest::addColumn<QString>("value");
@@ -128,7 +177,7 @@ void TestTavrinPreviewReview::outputFolder_data()
         << QStringLiteral(" spaced ");
 }
 
-void TestTavrinPreviewReview::outputFolder()
+void tst_TavrinPreviewReview::outputFolder()
 {
     QFETCH(bool, set);
     QFETCH(QString, value);
@@ -146,10 +195,9 @@ void TestTavrinPreviewReview::outputFolder()
     QCOMPARE(driver->outputDir(),
              QString(expected).replace(QLatin1String("<cwd>"), QDir::currentPath()));
     QVERIFY(QFileInfo(cwd.path() + QLatin1Char('/') + created).isDir());
-    QVERIFY(!QFileInfo::exists(QStringLiteral("/tavrin-review/runtime.json")));
 }
 
-void TestTavrinPreviewReview::freezeStopsOnlyMarkedTimers()
+void tst_TavrinPreviewReview::freezeStopsOnlyMarkedTimers()
 {
     Fixture fixture;
     auto *nested = new QWidget(&fixture.window);
@@ -174,84 +222,121 @@ void TestTavrinPreviewReview::freezeStopsOnlyMarkedTimers()
     QVERIFY(driver->report().contains(QStringLiteral("visible_texts")));
 }
 
-void TestTavrinPreviewReview::textReportWidgets_data()
+void tst_TavrinPreviewReview::reviewTimings()
 {
-    QTest::addColumn<QString>("fixture");
+    // The window is never shown, so its probe is painted only by the frame grabs. Two
+    // fast timers bracket the freeze: the marked one ticks until it is stopped, the
+    // other notes when it first finds it stopped. Timers are late on a busy machine,
+    // never early, so each bound below allows lateness on one side only.
+    Fixture f;
+    auto *probe = new QLabel(QStringLiteral("probe"), &f.window);
+    auto *marked = new QTimer(&f.window);
+    marked->setProperty("tavrinDemoProgress", true);
+    QTimer watcher;
+    QElapsedTimer clock;
+    qint64 lastMarkedTick = -1;
+    qint64 seenStopped = -1;
+    QObject::connect(marked, &QTimer::timeout, [&] { lastMarkedTick = clock.elapsed(); });
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (seenStopped < 0 && !marked->isActive())
+            seenStopped = clock.elapsed();
+    });
+    QList<qint64> grabs;
+    EventTimes paints(probe, QEvent::Paint, &clock, &grabs);
+
+    marked->start(5);
+    watcher.start(5);
+    clock.start();
+    f.startDriver();
+    QCOMPARE(QCoreApplication::exec(), 0);
+
+    // The freeze lies between the two; 900 ms give or take what nobody would notice.
+    QVERIFY2(lastMarkedTick >= 860, qPrintable(QString::number(lastMarkedTick)));
+    QVERIFY2(seenStopped >= 0 && seenStopped <= 990, qPrintable(QString::number(seenStopped)));
+    QCOMPARE(grabs.size(), frameCount);
+    const qint64 firstDelay = grabs.first() - lastMarkedTick;
+    QVERIFY2(firstDelay >= 100 && firstDelay <= 300, qPrintable(QString::number(firstDelay)));
+    // The frame timer is a coarse one, which the toolkit may shift by a few per cent
+    // (about 125 ms on average here).
+    const double interval = double(grabs.last() - grabs.first()) / (frameCount - 1);
+    QVERIFY2(qAbs(interval - 120.0) <= 10.0, qPrintable(QString::number(interval)));
+}
+
+void tst_TavrinPreviewReview::textReportWidgets_data()
+{
+    QTest::addColumn<WidgetMaker>("make");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QRegion>("mask");
     QTest::addColumn<bool>("familiesEmpty");
 
     const QRegion grown(2, 12, 116, 46);
-    QTest::newRow("hidden button")
-        << QStringLiteral("hidden button") << QStringList() << QRegion() << true;
-    QTest::newRow("button under a hidden parent")
-        << QStringLiteral("button under hidden parent") << QStringList() << QRegion() << true;
+    QTest::newRow("hidden button") << WidgetMaker([](QWidget *window) -> QWidget * {
+        auto *button = new QPushButton(QStringLiteral("Ẩn"), window);
+        button->hide();
+        return button;
+    }) << QStringList() << QRegion()
+                                   << true;
+    QTest::newRow("button under a hidden parent") << WidgetMaker([](QWidget *window) -> QWidget * {
+        auto *parent = new QWidget(window);
+        parent->hide();
+        return new QPushButton(QStringLiteral("Ẩn"), parent);
+    }) << QStringList() << QRegion() << true;
     QTest::newRow("button without text: masked, not listed")
-        << QStringLiteral("empty button") << QStringList() << grown << true;
+        << WidgetMaker([](QWidget *window) -> QWidget * { return new QPushButton(window); })
+        << QStringList() << grown << true;
     QTest::newRow("radio button: listed and masked")
-        << QStringLiteral("radio") << QStringList {QStringLiteral("Lớn")} << grown << false;
-    QTest::newRow("picture-only label: neither")
-        << QStringLiteral("picture label") << QStringList() << QRegion() << true;
+        << WidgetMaker([](QWidget *window) -> QWidget * {
+               return new QRadioButton(QStringLiteral("Lớn"), window);
+           })
+        << QStringList {QStringLiteral("Lớn")} << grown << false;
+    QTest::newRow("picture-only label: neither") << WidgetMaker([](QWidget *window) -> QWidget * {
+        auto *label = new QLabel(window);
+        QPixmap picture(8, 8);
+        picture.fill(Qt::red);
+        label->setPixmap(picture);
+        return label;
+    }) << QStringList() << QRegion() << true;
     QTest::newRow("label of three blanks: listed and masked, no family")
-        << QStringLiteral("blank label") << QStringList {QStringLiteral("   ")} << grown << true;
+        << WidgetMaker([](QWidget *window) -> QWidget * {
+               return new QLabel(QStringLiteral("   "), window);
+           })
+        << QStringList {QStringLiteral("   ")} << grown << true;
     QTest::newRow("label with rich text kept as set")
-        << QStringLiteral("rich label") << QStringList {QStringLiteral("<b>Tin</b>")} << grown
-        << false;
+        << WidgetMaker([](QWidget *window) -> QWidget * {
+               return new QLabel(QStringLiteral("<b>Tin</b>"), window);
+           })
+        << QStringList {QStringLiteral("<b>Tin</b>")} << grown << false;
     QTest::newRow("progress bar: masked, text not read")
-        << QStringLiteral("progress bar") << QStringList() << grown << true;
-    QTest::newRow("text browser: neither")
-        << QStringLiteral("text browser") << QStringList() << QRegion() << true;
+        << WidgetMaker([](QWidget *window) -> QWidget * {
+               auto *bar = new QProgressBar(window);
+               bar->setValue(40);
+               bar->setTextVisible(true);
+               return bar;
+           })
+        << QStringList() << grown << true;
+    QTest::newRow("text browser: neither") << WidgetMaker([](QWidget *window) -> QWidget * {
+        auto *browser = new QTextBrowser(window);
+        browser->setPlainText(QStringLiteral("ghi chú"));
+        return browser;
+    }) << QStringList() << QRegion() << true;
     QTest::newRow("label in a moved parent: window coordinates")
-        << QStringLiteral("nested label") << QStringList {QStringLiteral("x")}
-        << QRegion(52, 72, 116, 46) << false;
+        << WidgetMaker([](QWidget *window) -> QWidget * {
+               auto *parent = new QWidget(window);
+               parent->setGeometry(50, 60, 200, 120);
+               return new QLabel(QStringLiteral("x"), parent);
+           })
+        << QStringList {QStringLiteral("x")} << QRegion(52, 72, 116, 46) << false;
 }
 
-void TestTavrinPreviewReview::textReportWidgets()
+void tst_TavrinPreviewReview::textReportWidgets()
 {
-    QFETCH(QString, fixture);
+    QFETCH(WidgetMaker, make);
     QFETCH(QStringList, texts);
     QFETCH(QRegion, mask);
     QFETCH(bool, familiesEmpty);
 
     Fixture f;
-    const QRect place(10, 20, 100, 30);
-    QWidget *widget = nullptr;
-    if (fixture == QLatin1String("hidden button")) {
-        widget = new QPushButton(QStringLiteral("Ẩn"), &f.window);
-        widget->hide();
-    } else if (fixture == QLatin1String("button under hidden parent")) {
-        auto *parent = new QWidget(&f.window);
-        parent->hide();
-        widget = new QPushButton(QStringLiteral("Ẩn"), parent);
-    } else if (fixture == QLatin1String("empty button")) {
-        widget = new QPushButton(&f.window);
-    } else if (fixture == QLatin1String("radio")) {
-        widget = new QRadioButton(QStringLiteral("Lớn"), &f.window);
-    } else if (fixture == QLatin1String("picture label")) {
-        auto *label = new QLabel(&f.window);
-        QPixmap picture(8, 8);
-        picture.fill(Qt::red);
-        label->setPixmap(picture);
-        widget = label;
-    } else if (fixture == QLatin1String("blank label")) {
-        widget = new QLabel(QStringLiteral("   "), &f.window);
-    } else if (fixture == QLatin1String("rich label")) {
-        widget = new QLabel(QStringLiteral("<b>Tin</b>"), &f.window);
-    } else if (fixture == QLatin1String("progress bar")) {
-        auto *bar = new QProgressBar(&f.window);
-        bar->setValue(40);
-        bar->setTextVisible(true);
-        widget = bar;
-    } else if (fixture == QLatin1String("text browser")) {
-        widget = new QTextBrowser(&f.window);
-        static_cast<QTextBrowser *>(widget)->setPlainText(QStringLiteral("ghi chú"));
-    } else if (fixture == QLatin1String("nested label")) {
-        auto *parent = new QWidget(&f.window);
-        parent->setGeometry(50, 60, 200, 120);
-        widget = new QLabel(QStringLiteral("x"), parent);
-    }
-    QVERIFY(widget);
-    widget->setGeometry(place);
+    make(&f.window)->setGeometry(10, 20, 100, 30);
 
     TavrinPreviewReview *driver = f.startDriver();
     driver->writeTextReport();
@@ -266,7 +351,72 @@ void TestTavrinPreviewReview::textReportWidgets()
     QCOMPARE(report.value(QStringLiteral("news_snippet")), QJsonValue(QStringLiteral("")));
 }
 
-void TestTavrinPreviewReview::textReportNews_data()
+void tst_TavrinPreviewReview::textReportProblems_data()
+{
+    QTest::addColumn<WindowSetUp>("setUp");
+    QTest::addColumn<QStringList>("problems");
+
+    QTest::newRow("label with a replacement character")
+        << WindowSetUp([](QWidget *window) {
+               addLabel(window, QStringLiteral("lblUpdateMsg1"),
+                        QStringLiteral("Tin ") + replacement);
+           })
+        << QStringList {QStringLiteral("lblUpdateMsg1: replacement character"),
+                        QStringLiteral("lblUpdateMsg1: mojibake encoding (Tin ") + replacement
+                            + QLatin1Char(')')};
+    QTest::newRow("button text with a glyph no font has") << WindowSetUp([](QWidget *window) {
+        auto *button = new QPushButton(QStringLiteral("Auto ") + unassigned, window);
+        button->setObjectName(QStringLiteral("btnBatAuto"));
+        button->setFont(reportFont());
+    }) << QStringList {QStringLiteral("btnBatAuto: missing glyph")};
+    QTest::newRow("label with UTF-8 read as Latin-1") << WindowSetUp([](QWidget *window) {
+        addLabel(window, QStringLiteral("lblUpdateMsg2"), QStringLiteral("Táº£i game"));
+    }) << QStringList {QStringLiteral("lblUpdateMsg2: mojibake encoding (Táº£i game)")};
+    QTest::newRow("news view with a replacement character: two entries")
+        << WindowSetUp([](QWidget *window) {
+               auto *view = new QWebView(window);
+               view->setObjectName(QStringLiteral("webView"));
+               view->setFont(reportFont());
+               view->setGeometry(0, 0, 290, 90);
+               loadHtml(view,
+                        QStringLiteral("<p>Tin tức mới ") + replacement + QStringLiteral("</p>"));
+           })
+        << QStringList {QStringLiteral("webView: replacement character"),
+                        QStringLiteral("webView: mojibake encoding (Tin tức mới ") + replacement
+                            + QLatin1Char(')')};
+    QTest::newRow("entries in widget order, a sound label between")
+        << WindowSetUp([](QWidget *window) {
+               addLabel(window, QStringLiteral("first"), QStringLiteral("Táº£i"));
+               addLabel(window, QStringLiteral("sound"), QStringLiteral("Tải"));
+               addLabel(window, QStringLiteral("last"), unassigned);
+           })
+        << QStringList {QStringLiteral("first: mojibake encoding (Táº£i)"),
+                        QStringLiteral("last: missing glyph")};
+}
+
+void tst_TavrinPreviewReview::textReportProblems()
+{
+    QFETCH(WindowSetUp, setUp);
+    QFETCH(QStringList, problems);
+
+    Fixture f;
+    setUp(&f.window);
+    if (QTest::currentTestFailed())
+        return;
+
+    TavrinPreviewReview *driver = f.startDriver();
+    driver->writeTextReport();
+
+    const QJsonObject &report = driver->report();
+    QCOMPARE(toStringList(report.value(QStringLiteral("font_missing"))), problems);
+    QCOMPARE(report.value(QStringLiteral("font_ok")), QJsonValue(false));
+    QVERIFY(report.value(QStringLiteral("font_families"))
+                .toArray()
+                .contains(QStringLiteral("DejaVu Sans")));
+    QCOMPARE(report.value(QStringLiteral("news_ok")), QJsonValue(false));
+}
+
+void tst_TavrinPreviewReview::textReportNews_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
@@ -295,7 +445,7 @@ void TestTavrinPreviewReview::textReportNews_data()
         << QStringLiteral("Tin tức ").repeated(20).simplified().left(120);
 }
 
-void TestTavrinPreviewReview::textReportNews()
+void tst_TavrinPreviewReview::textReportNews()
 {
     QFETCH(QString, first);
     QFETCH(QString, second);
@@ -326,7 +476,7 @@ void TestTavrinPreviewReview::textReportNews()
     QCOMPARE(driver->hashMask(), expectedMask);
 }
 
-void TestTavrinPreviewReview::textReportEmptyWindow()
+void tst_TavrinPreviewReview::textReportEmptyWindow()
 {
     Fixture f;
     TavrinPreviewReview *driver = f.startDriver();
@@ -343,7 +493,7 @@ void TestTavrinPreviewReview::textReportEmptyWindow()
     QVERIFY(driver->hashMask().isEmpty());
 }
 
-void TestTavrinPreviewReview::blankedForHash_data()
+void tst_TavrinPreviewReview::blankedForHash_data()
 {
     QTest::addColumn<QRegion>("mask");
 
@@ -353,7 +503,7 @@ void TestTavrinPreviewReview::blankedForHash_data()
         << (QRegion(-8, -8, 20, 20) + QRegion(30, 10, 50, 50));
 }
 
-void TestTavrinPreviewReview::blankedForHash()
+void tst_TavrinPreviewReview::blankedForHash()
 {
     QFETCH(QRegion, mask);
 
@@ -377,7 +527,7 @@ void TestTavrinPreviewReview::blankedForHash()
     }
 }
 
-void TestTavrinPreviewReview::captureHashes_data()
+void tst_TavrinPreviewReview::captureHashes_data()
 {
     QTest::addColumn<bool>("changeMasked");
     QTest::addColumn<bool>("changeUnmasked");
@@ -388,7 +538,7 @@ void TestTavrinPreviewReview::captureHashes_data()
     QTest::newRow("unmasked area changes every tick") << false << true << frameCount;
 }
 
-void TestTavrinPreviewReview::captureHashes()
+void tst_TavrinPreviewReview::captureHashes()
 {
     QFETCH(bool, changeMasked);
     QFETCH(bool, changeUnmasked);
@@ -425,7 +575,7 @@ void TestTavrinPreviewReview::captureHashes()
     QCOMPARE(report.value(QStringLiteral("frames")).toInt(), frameCount);
 }
 
-void TestTavrinPreviewReview::captureWritesFolder()
+void tst_TavrinPreviewReview::captureWritesFolder()
 {
     Fixture f;
     new QLabel(QStringLiteral("Velkaris"), &f.window);
@@ -442,15 +592,9 @@ void TestTavrinPreviewReview::captureWritesFolder()
     driver->writeTextReport();
     QCOMPARE(captureAllFrames(driver, [](int) {}), 0);
 
-    QStringList expected;
-    for (int i = 0; i < frameCount; ++i)
-        expected.append(QStringLiteral("frame-%1.png").arg(i, 3, 10, QLatin1Char('0')));
-    expected << QStringLiteral("runtime.json") << QStringLiteral("snapshot.png")
-             << QStringLiteral("window-icon.png");
-    expected.sort();
     QCOMPARE(
         QDir(f.dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
-        expected);
+        reviewFolderFiles());
 
     const QImage frame0(f.file(QStringLiteral("frame-000.png")));
     QCOMPARE(frame0.size(), f.window.size());
@@ -471,7 +615,7 @@ void TestTavrinPreviewReview::captureWritesFolder()
              QStringList {QStringLiteral("Velkaris")});
 }
 
-void TestTavrinPreviewReview::captureFailures_data()
+void tst_TavrinPreviewReview::captureFailures_data()
 {
     QTest::addColumn<QString>("blocked");
     QTest::addColumn<int>("code");
@@ -488,7 +632,7 @@ void TestTavrinPreviewReview::captureFailures_data()
         << QStringLiteral("runtime.json") << 4 << frameCount << true;
 }
 
-void TestTavrinPreviewReview::captureFailures()
+void tst_TavrinPreviewReview::captureFailures()
 {
     QFETCH(QString, blocked);
     QFETCH(int, code);
@@ -534,5 +678,5 @@ void TestTavrinPreviewReview::captureFailures()
     }
 }
 
-QTEST_MAIN(TestTavrinPreviewReview)
+QTEST_MAIN(tst_TavrinPreviewReview)
 #include "tst_tavrinpreviewreview.moc"

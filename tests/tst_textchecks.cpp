@@ -1,3 +1,5 @@
+// The decoding test and the per-text font checks of the review, on plain strings.
+
 #include "textchecks.h"
 
 #include <QFont>
@@ -26,7 +28,7 @@ const QString unassigned = units({0x0378, 0x0379, 0x0380});
 
 } // namespace
 
-class TestTextChecks : public QObject
+class tst_TextChecks : public QObject
 {
     Q_OBJECT
 
@@ -35,15 +37,11 @@ private slots:
     void looksMojibake();
     void checkTextIgnoresBlankTexts_data();
     void checkTextIgnoresBlankTexts();
-    void checkTextMojibakeEntry();
-    void checkTextCutsMojibakeExcerptAt60();
-    void checkTextReplacementCharacterOrder();
-    void checkTextEmptyName();
-    void checkTextOneEntryPerRunWithMissingGlyphs();
-    void checkTextExaminesEveryLine();
+    void checkTextEntries_data();
+    void checkTextEntries();
 };
 
-void TestTextChecks::looksMojibake_data()
+void tst_TextChecks::looksMojibake_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("expected");
@@ -96,14 +94,14 @@ void TestTextChecks::looksMojibake_data()
     QTest::newRow("ï then ¿ without »") << units({0x00EF, 0x00BF}) << false;
 }
 
-void TestTextChecks::looksMojibake()
+void tst_TextChecks::looksMojibake()
 {
     QFETCH(QString, text);
     QFETCH(bool, expected);
     QCOMPARE(::looksMojibake(text), expected);
 }
 
-void TestTextChecks::checkTextIgnoresBlankTexts_data()
+void tst_TextChecks::checkTextIgnoresBlankTexts_data()
 {
     QTest::addColumn<QString>("text");
 
@@ -112,7 +110,7 @@ void TestTextChecks::checkTextIgnoresBlankTexts_data()
     QTest::newRow("tab and line feed") << QStringLiteral("\t\n");
 }
 
-void TestTextChecks::checkTextIgnoresBlankTexts()
+void tst_TextChecks::checkTextIgnoresBlankTexts()
 {
     QFETCH(QString, text);
     QJsonArray problems;
@@ -124,85 +122,71 @@ void TestTextChecks::checkTextIgnoresBlankTexts()
     QVERIFY(families.isEmpty());
 }
 
-void TestTextChecks::checkTextMojibakeEntry()
+void tst_TextChecks::checkTextEntries_data()
 {
-    const QString text = units({0x00C3, 0x00A9});
-    QJsonArray problems;
-    QSet<QString> families;
-    checkText(text, testFont(), QStringLiteral("lblUpdateMsg1"), problems, families);
-    QCOMPARE(problems.size(), 1);
-    QCOMPARE(problems.at(0).toString(),
-             QStringLiteral("lblUpdateMsg1: mojibake encoding (") + text + QLatin1Char(')'));
-    QCOMPARE(families, QSet<QString> {QStringLiteral("DejaVu Sans")});
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("problems");
+
+    const QString mojibake = units({0x00C3, 0x00A9});
+    QTest::newRow("mojibake: one entry with the text")
+        << mojibake << 14 << QStringLiteral("lblUpdateMsg1")
+        << QStringList {QStringLiteral("lblUpdateMsg1: mojibake encoding (") + mojibake
+                        + QLatin1Char(')')};
+
+    QString long80 = mojibake;
+    for (int i = 0; long80.size() < 80; ++i)
+        long80.append(QChar(QLatin1Char(char('a' + i % 26))));
+    QTest::newRow("mojibake of 80 units: the first 60 quoted")
+        << long80 << 14 << QStringLiteral("w")
+        << QStringList {QStringLiteral("w: mojibake encoding (") + long80.left(60)
+                        + QLatin1Char(')')};
+
+    const QString replaced = QStringLiteral("News ") + QChar(QChar::ReplacementCharacter);
+    QTest::newRow("replacement character: its entry before the mojibake one")
+        << replaced << 14 << QStringLiteral("webView")
+        << QStringList {QStringLiteral("webView: replacement character"),
+                        QStringLiteral("webView: mojibake encoding (") + replaced
+                            + QLatin1Char(')')};
+
+    const QString unnamed = QStringLiteral("x") + QChar(QChar::ReplacementCharacter);
+    QTest::newRow("empty name: entries begin with the separator")
+        << unnamed << 14 << QString()
+        << QStringList {QStringLiteral(": replacement character"),
+                        QStringLiteral(": mojibake encoding (") + unnamed + QLatin1Char(')')};
+
+    QTest::newRow("several missing glyphs in one run: one entry")
+        << QStringLiteral("abc") + unassigned << 14 << QStringLiteral("btn")
+        << QStringList {QStringLiteral("btn: missing glyph")};
+
+    // At 100 px the words fill far more than 10000 px, so the missing glyphs at the end
+    // can only be seen on a later line.
+    QString wide = QStringLiteral("abc ").repeated(60);
+    QVERIFY(QFontMetricsF(testFont(100)).horizontalAdvance(wide) > 10000.0);
+    QTest::newRow("text wider than a line: every line examined")
+        << wide + unassigned << 100 << QStringLiteral("wide")
+        << QStringList {QStringLiteral("wide: missing glyph")};
 }
 
-void TestTextChecks::checkTextCutsMojibakeExcerptAt60()
+void tst_TextChecks::checkTextEntries()
 {
-    QString text = units({0x00C3, 0x00A9});
-    for (int i = 0; text.size() < 80; ++i)
-        text.append(QChar(QLatin1Char(char('a' + i % 26))));
-    QCOMPARE(text.size(), 80);
+    QFETCH(QString, text);
+    QFETCH(int, pixelSize);
+    QFETCH(QString, name);
+    QFETCH(QStringList, problems);
 
-    QJsonArray problems;
+    QJsonArray entries;
     QSet<QString> families;
-    checkText(text, testFont(), QStringLiteral("w"), problems, families);
-    QCOMPARE(problems.size(), 1);
-    QCOMPARE(problems.at(0).toString(),
-             QStringLiteral("w: mojibake encoding (") + text.left(60) + QLatin1Char(')'));
-}
+    checkText(text, testFont(pixelSize), name, entries, families);
 
-void TestTextChecks::checkTextReplacementCharacterOrder()
-{
-    const QString text = QStringLiteral("News ") + QChar(QChar::ReplacementCharacter);
-    QJsonArray problems;
-    QSet<QString> families;
-    checkText(text, testFont(), QStringLiteral("webView"), problems, families);
-    QVERIFY(problems.size() >= 2);
-    QCOMPARE(problems.at(0).toString(), QStringLiteral("webView: replacement character"));
-    QCOMPARE(problems.at(1).toString(),
-             QStringLiteral("webView: mojibake encoding (") + text + QLatin1Char(')'));
-    // Any further entry can only come from a font drawing U+FFFD as its missing glyph.
-    for (int i = 2; i < problems.size(); ++i)
-        QCOMPARE(problems.at(i).toString(), QStringLiteral("webView: missing glyph"));
-}
-
-void TestTextChecks::checkTextEmptyName()
-{
-    QJsonArray problems;
-    QSet<QString> families;
-    checkText(QStringLiteral("x") + QChar(QChar::ReplacementCharacter), testFont(), QString(),
-              problems, families);
-    QVERIFY(!problems.isEmpty());
-    for (const QJsonValue &entry : qAsConst(problems))
-        QVERIFY2(entry.toString().startsWith(QLatin1String(": ")), qPrintable(entry.toString()));
-}
-
-void TestTextChecks::checkTextOneEntryPerRunWithMissingGlyphs()
-{
-    QJsonArray problems;
-    QSet<QString> families;
-    checkText(QStringLiteral("abc") + unassigned, testFont(), QStringLiteral("btn"), problems,
-              families);
-    QCOMPARE(problems.size(), 1);
-    QCOMPARE(problems.at(0).toString(), QStringLiteral("btn: missing glyph"));
+    QStringList actual;
+    for (const QJsonValue &entry : qAsConst(entries))
+        actual.append(entry.toString());
+    QCOMPARE(actual, problems);
+    // The face that laid the text out is recorded, also for a run with missing glyphs.
     QVERIFY(families.contains(QStringLiteral("DejaVu Sans")));
 }
 
-void TestTextChecks::checkTextExaminesEveryLine()
-{
-    // At 100 px the words fill far more than 10000 px, so the missing glyphs at the end
-    // can only be seen on a later line.
-    const QFont font = testFont(100);
-    QString text = QStringLiteral("abc ").repeated(60);
-    QVERIFY(QFontMetricsF(font).horizontalAdvance(text) > 10000.0);
-    text += unassigned;
-
-    QJsonArray problems;
-    QSet<QString> families;
-    checkText(text, font, QStringLiteral("wide"), problems, families);
-    QCOMPARE(problems.size(), 1);
-    QCOMPARE(problems.at(0).toString(), QStringLiteral("wide: missing glyph"));
-}
-
-QTEST_MAIN(TestTextChecks)
+QTEST_MAIN(tst_TextChecks)
 #include "tst_textchecks.moc"

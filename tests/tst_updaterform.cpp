@@ -5,6 +5,7 @@
 #include "formstyles.h"
 #include "updaterform.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -32,8 +33,10 @@ private slots:
     void fonts();
     void styleSheetsAndTexts_data();
     void styleSheetsAndTexts();
-    void styleSheetLengths_data();
-    void styleSheetLengths();
+    void sheetTextColours_data();
+    void sheetTextColours();
+    void sheetPixels_data();
+    void sheetPixels();
     void progressBars();
     void radioButtonsAreExclusive();
     void setupMakesNoConnection();
@@ -328,53 +331,133 @@ void tst_UpdaterForm::styleSheetsAndTexts()
     }
 }
 
-void tst_UpdaterForm::styleSheetLengths_data()
+void tst_UpdaterForm::sheetTextColours_data()
 {
-    QTest::addColumn<QString>("sheet");
-    QTest::addColumn<int>("length");
-    QTest::newRow("central widget") << QString::fromUtf8(centralWidgetStyle) << 78;
-    QTest::newRow("status label") << QString::fromUtf8(statusLabelStyle) << 86;
-    QTest::newRow("start button") << QString::fromUtf8(startButtonStyle) << 347;
-    QTest::newRow("action button") << QString::fromUtf8(actionButtonStyle) << 347;
-    QTest::newRow("corner button") << QString::fromUtf8(cornerButtonStyle) << 192;
-    QTest::newRow("total bar") << QString::fromUtf8(totalBarStyle) << 223;
-    QTest::newRow("current bar") << QString::fromUtf8(currentBarStyle) << 176;
-    QTest::newRow("resolution radio") << QString::fromUtf8(resolutionRadioStyle) << 393;
-    QTest::newRow("link button") << QString::fromUtf8(linkButtonStyle) << 92;
-    QTest::newRow("news view") << QString::fromUtf8(webViewStyle) << 23;
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("colour");
+
+    QTest::newRow("start button: dark brown on the gold plate")
+        << QStringLiteral("btnStartGame") << QColor(0x36, 0x1b, 0x08);
+    QTest::newRow("action button: cream")
+        << QStringLiteral("btnBatAuto") << QColor(0xff, 0xed, 0xc8);
+    QTest::newRow("link button: pale gold")
+        << QStringLiteral("lblTotalProcess") << QColor(0xdf, 0xc7, 0x8f);
 }
 
-void tst_UpdaterForm::styleSheetLengths()
+void tst_UpdaterForm::sheetTextColours()
 {
-    QFETCH(QString, sheet);
-    QFETCH(int, length);
-    QCOMPARE(sheet.size(), length);
+    QFETCH(QString, name);
+    QFETCH(QColor, colour);
+
+    // The glyphs' fully covered pixels are the text colour itself; nothing else of these
+    // buttons is opaque when they are neither hovered nor focused.
+    auto *widget = m_window->findChild<QWidget *>(name);
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    widget->clearFocus();
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QHash<QRgb, int> opaque;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) == 255)
+                ++opaque[image.pixel(x, y)];
+        }
+    }
+    QVERIFY(!opaque.isEmpty());
+    QRgb mostCommon = opaque.constBegin().key();
+    for (auto it = opaque.constBegin(); it != opaque.constEnd(); ++it) {
+        if (it.value() > opaque.value(mostCommon))
+            mostCommon = it.key();
+    }
+    QVERIFY2(QColor(mostCommon) == colour,
+             qPrintable(QStringLiteral("%1 (%2 pixels)")
+                            .arg(QColor(mostCommon).name())
+                            .arg(opaque.value(mostCommon))));
+}
+
+void tst_UpdaterForm::sheetPixels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<QPointF>("place");
+    QTest::addColumn<QColor>("colour");
+
+    // Places are fractions of the widget's width and height.
+    const QPointF topMiddle(0.5, 0.0);
+    const QPointF nearLeftEdge(0.03, 0.5);
+    const QPointF centre(0.5, 0.5);
+    const QColor gold(0xde, 0xb1, 0x5d);
+    QTest::newRow("start button at rest: clear plate")
+        << QStringLiteral("btnStartGame") << false << nearLeftEdge << QColor(Qt::transparent);
+    QTest::newRow("start button focused: gold border")
+        << QStringLiteral("btnStartGame") << true << topMiddle << gold;
+    QTest::newRow("start button focused: faint warm glow")
+        << QStringLiteral("btnStartGame") << true << nearLeftEdge << QColor(255, 230, 154, 48);
+    QTest::newRow("action button focused: faint warm glow")
+        << QStringLiteral("btnBatAuto") << true << nearLeftEdge << QColor(255, 230, 154, 48);
+    QTest::newRow("close button at rest: its mark drawn clear")
+        << QStringLiteral("btnExit") << false << centre << QColor(Qt::transparent);
+    QTest::newRow("close button focused: gold border")
+        << QStringLiteral("btnExit") << true << topMiddle << gold;
+    QTest::newRow("close button focused: stronger glow, mark still clear")
+        << QStringLiteral("btnExit") << true << centre << QColor(255, 221, 145, 62);
+    QTest::newRow("total bar: gold border")
+        << QStringLiteral("downloadProgress_Total") << false << topMiddle << gold;
+    QTest::newRow("total bar: dark trough")
+        << QStringLiteral("downloadProgress_Total") << false << centre << QColor(0x22, 0x29, 0x32);
+    QTest::newRow("current bar: olive border") << QStringLiteral("downloadProgress_Current")
+                                               << false << topMiddle << QColor(0x7e, 0x79, 0x5c);
+    QTest::newRow("current bar: dark teal trough, percentage drawn clear")
+        << QStringLiteral("downloadProgress_Current") << false << centre
+        << QColor(0x07, 0x1b, 0x21);
+}
+
+void tst_UpdaterForm::sheetPixels()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, focused);
+    QFETCH(QPointF, place);
+    QFETCH(QColor, colour);
+
+    auto *widget = m_window->findChild<QWidget *>(name);
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    if (focused) {
+        widget->setFocus();
+        QTRY_VERIFY(widget->hasFocus());
+    } else {
+        widget->clearFocus();
+    }
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QPoint at(qRound(place.x() * (image.width() - 1)),
+                    qRound(place.y() * (image.height() - 1)));
+    const QColor actual = image.pixelColor(at);
+    // Alpha rounding of the premultiplied buffer moves a faint colour by a few steps.
+    const int tolerance = 4;
+    const bool same = qAbs(actual.alpha() - colour.alpha()) <= 1
+        && (colour.alpha() == 0
+            || (qAbs(actual.red() - colour.red()) <= tolerance
+                && qAbs(actual.green() - colour.green()) <= tolerance
+                && qAbs(actual.blue() - colour.blue()) <= tolerance));
+    QVERIFY2(same,
+             qPrintable(QStringLiteral("%1 at (%2, %3)")
+                            .arg(actual.name(QColor::HexArgb))
+                            .arg(at.x())
+                            .arg(at.y())));
 }
 
 void tst_UpdaterForm::progressBars()
 {
+    // Only what the form changes: a fresh bar has no value (-1), shows its text and
+    // aligns it left without a vertical alignment.
     QProgressBar *total = m_ui.downloadProgress_Total;
     QCOMPARE(total->value(), 0);
-    QCOMPARE(total->minimum(), 0);
-    QCOMPARE(total->maximum(), 100);
     QVERIFY(!total->isTextVisible());
-    QCOMPARE(total->format(), QStringLiteral("%p%"));
     QCOMPARE(total->alignment(), Qt::AlignLeft | Qt::AlignTop);
-    QCOMPARE(total->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(total->orientation(), Qt::Horizontal);
-    QVERIFY(!total->invertedAppearance());
-    QCOMPARE(total->textDirection(), QProgressBar::TopToBottom);
 
     QProgressBar *current = m_ui.downloadProgress_Current;
     QCOMPARE(current->value(), 0);
-    QCOMPARE(current->minimum(), 0);
-    QCOMPARE(current->maximum(), 100);
-    QVERIFY(current->isTextVisible());
-    QCOMPARE(current->format(), QStringLiteral("%p%"));
     QCOMPARE(current->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
-    QCOMPARE(current->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(current->layoutDirection(), Qt::LeftToRight);
-    QVERIFY(!current->autoFillBackground());
 
     QCOMPARE(m_ui.webView->url(), QUrl(QStringLiteral("about:blank")));
 }
