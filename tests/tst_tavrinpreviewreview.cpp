@@ -256,10 +256,10 @@ void tst_TavrinPreviewReview::reviewTimings()
     QCOMPARE(grabs.size(), frameCount);
     const qint64 firstDelay = grabs.first() - lastMarkedTick;
     QVERIFY2(firstDelay >= 100 && firstDelay <= 300, qPrintable(QString::number(firstDelay)));
-    // The frame timer is a coarse one, which the toolkit may shift by a few per cent
-    // (about 125 ms on average here).
+    // The frame timer is a precise one: late ticks do not add up, so the average
+    // interval stays at 120 ms even on a busy machine (a coarse timer gives about 125).
     const double interval = double(grabs.last() - grabs.first()) / (frameCount - 1);
-    QVERIFY2(qAbs(interval - 120.0) <= 10.0, qPrintable(QString::number(interval)));
+    QVERIFY2(interval >= 117.0 && interval <= 125.0, qPrintable(QString::number(interval)));
 }
 
 void tst_TavrinPreviewReview::textReportWidgets_data()
