@@ -1,7 +1,8 @@
 #pragma once
 
 // Helpers shared by the test suites: file and report reading, the review folder's
-// expected contents, the simulated run's step timer and the composed launcher window.
+// expected contents, the simulated run's step timer, the composed launcher window and
+// runs of the built program.
 
 #include "composition.h"
 #include "demointeractions.h"
@@ -12,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QLabel>
+#include <QProcess>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -93,5 +95,50 @@ struct ComposedWindow
     Ui_Updater ui;
     QLabel *frame = nullptr;
 };
+
+inline constexpr int programStartTimeoutMs = 60000;
+// Generous: a review under the sanitizers on a busy machine takes many times its 4 s.
+inline constexpr int programRunTimeoutMs = 180000;
+
+struct ProgramResult
+{
+    int exitCode = -1;
+    bool finished = false; // ended by itself, without crashing, within the time allowed
+    QByteArray output; // standard output and standard error together
+};
+
+inline void startProgram(QProcess &process, const QStringList &arguments, const QString &folder,
+                         const QProcessEnvironment &environment)
+{
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setWorkingDirectory(folder);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VELKARIS_PROGRAM), arguments);
+}
+
+// Waits for a started program to end; one that does not is killed.
+inline ProgramResult finishProgram(QProcess &process)
+{
+    ProgramResult result;
+    result.finished = process.waitForFinished(programRunTimeoutMs)
+        && process.exitStatus() == QProcess::NormalExit;
+    if (!result.finished)
+        process.kill();
+    process.waitForFinished();
+    result.exitCode = process.exitCode();
+    result.output = process.readAll();
+    return result;
+}
+
+// The built program run to its end in folder.
+inline ProgramResult runProgram(const QStringList &arguments, const QString &folder,
+                                const QProcessEnvironment &environment)
+{
+    QProcess process;
+    startProgram(process, arguments, folder, environment);
+    if (!process.waitForStarted(programStartTimeoutMs))
+        return ProgramResult();
+    return finishProgram(process);
+}
 
 } // namespace testsupport

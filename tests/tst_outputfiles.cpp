@@ -25,8 +25,6 @@ using namespace testsupport;
 
 namespace {
 
-static constexpr int startTimeoutMs = 60000;
-static constexpr int runTimeoutMs = 180000;
 static constexpr int pageSize = 4096;
 // The review's pictures in the order they are written: frame-000.png, snapshot.png,
 // frame-001.png ... frame-023.png, window-icon.png.
@@ -93,13 +91,6 @@ private:
     if (!name.mounted())                                                                           \
         QSKIP("mounting a tmpfs needs root");
 
-struct Result
-{
-    int exitCode = -1;
-    bool finished = false;
-    QByteArray output;
-};
-
 QProcessEnvironment programEnvironment()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -122,38 +113,6 @@ QProcessEnvironment failingWrite(const QByteArray &prefix, int nth)
                asan + (asan.isEmpty() ? QString() : QStringLiteral(":"))
                    + QStringLiteral("verify_asan_link_order=0"));
     return env;
-}
-
-void startProgram(QProcess &process, const QStringList &arguments, const QString &folder,
-                  const QProcessEnvironment &environment)
-{
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.setWorkingDirectory(folder);
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(VELKARIS_PROGRAM), arguments);
-}
-
-Result finishProgram(QProcess &process)
-{
-    Result result;
-    result.finished
-        = process.waitForFinished(runTimeoutMs) && process.exitStatus() == QProcess::NormalExit;
-    if (!result.finished)
-        process.kill();
-    process.waitForFinished();
-    result.exitCode = process.exitCode();
-    result.output = process.readAll();
-    return result;
-}
-
-Result runProgram(const QStringList &arguments, const QString &folder,
-                  const QProcessEnvironment &environment = programEnvironment())
-{
-    QProcess process;
-    startProgram(process, arguments, folder, environment);
-    if (!process.waitForStarted(startTimeoutMs))
-        return Result();
-    return finishProgram(process);
 }
 
 const QStringList review {QStringLiteral("--tavrin-review")};
@@ -415,7 +374,7 @@ void tst_OutputFiles::reviewWriteCutShort()
     QVERIFY(QDir().mkdir(folder));
     QVERIFY(writePlainFile(folder + QStringLiteral("/runtime.json"), earlierReport));
 
-    const Result result = runProgram(review, cwd.path(), failingWrite(prefix, nth));
+    const ProgramResult result = runProgram(review, cwd.path(), failingWrite(prefix, nth));
     QVERIFY2(result.finished, result.output.constData());
     QCOMPARE(result.exitCode, code);
     QCOMPARE(result.output, QByteArray());
@@ -456,7 +415,7 @@ void tst_OutputFiles::programOnFullDisk()
 
     // Twice: a retry must not add a file either.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const Result result = runProgram(arguments, disk.path());
+        const ProgramResult result = runProgram(arguments, disk.path(), programEnvironment());
         QVERIFY(result.finished);
         QCOMPARE(result.exitCode, code);
         QCOMPARE(result.output, QByteArray());
@@ -483,7 +442,7 @@ void tst_OutputFiles::symlinksReplaced()
     const QString dangling = outside.filePath(QStringLiteral("nowhere"));
     QVERIFY(QFile::link(dangling, folder + QStringLiteral("/snapshot.png")));
 
-    const Result result = runProgram(review, cwd.path());
+    const ProgramResult result = runProgram(review, cwd.path(), programEnvironment());
     QVERIFY(result.finished);
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.output, QByteArray());
@@ -507,8 +466,8 @@ void tst_OutputFiles::concurrentSnapshots()
         startProgram(*processes.back(), snapshot, cwd.path(), programEnvironment());
     }
     for (auto &process : processes) {
-        QVERIFY(process->waitForStarted(startTimeoutMs));
-        const Result result = finishProgram(*process);
+        QVERIFY(process->waitForStarted(programStartTimeoutMs));
+        const ProgramResult result = finishProgram(*process);
         QVERIFY(result.finished);
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.output, QByteArray());
@@ -555,10 +514,10 @@ void tst_OutputFiles::deletedCurrentFolder()
         environment.insert(QStringLiteral("TAVRIN_REVIEW_OUTPUT"), output);
     QProcess process;
     startProgram(process, arguments, cwd, environment);
-    QVERIFY(process.waitForStarted(startTimeoutMs));
+    QVERIFY(process.waitForStarted(programStartTimeoutMs));
     // Start-up takes far longer than this; the program finds its folder gone.
     QVERIFY(QDir().rmdir(cwd));
-    const Result result = finishProgram(process);
+    const ProgramResult result = finishProgram(process);
 
     bool wroteElsewhere = false;
     for (const QString &path : elsewhere) {
@@ -596,17 +555,18 @@ void tst_OutputFiles::killedReview()
         const QString folder = cwd.filePath(QStringLiteral("tavrin-review"));
         QProcess process;
         startProgram(process, review, cwd.path(), programEnvironment());
-        QVERIFY(process.waitForStarted(startTimeoutMs));
+        QVERIFY(process.waitForStarted(programStartTimeoutMs));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder + QStringLiteral("/frame-000.png"))
                                      || process.state() != QProcess::Running,
-                                 runTimeoutMs);
+                                 programRunTimeoutMs);
         QTest::qWait(QRandomGenerator::global()->bounded(captureMs));
         if (terminate)
             process.terminate();
         else
             process.kill();
         // waitForFinished says false for a process that has ended already.
-        QVERIFY(process.state() == QProcess::NotRunning || process.waitForFinished(runTimeoutMs));
+        QVERIFY(process.state() == QProcess::NotRunning
+                || process.waitForFinished(programRunTimeoutMs));
         QCOMPARE(process.readAll(), QByteArray());
 
         const QStringList names = entries(folder);
@@ -646,11 +606,11 @@ void tst_OutputFiles::outputNameBytes()
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setWorkingDirectory(cwd.path());
     process.start(QStringLiteral(VELKARIS_PROGRAM), review);
-    const bool started = process.waitForStarted(startTimeoutMs);
+    const bool started = process.waitForStarted(programStartTimeoutMs);
     qunsetenv("TAVRIN_REVIEW_OUTPUT");
     qunsetenv("LC_ALL");
     QVERIFY(started);
-    const Result result = finishProgram(process);
+    const ProgramResult result = finishProgram(process);
     QVERIFY(result.finished);
     QCOMPARE(result.exitCode, code);
     QCOMPARE(result.output, QByteArray());
@@ -689,7 +649,7 @@ void tst_OutputFiles::noSystemFonts()
     QProcessEnvironment environment = programEnvironment();
     environment.insert(QStringLiteral("FONTCONFIG_FILE"), config);
 
-    const Result result = runProgram(arguments, cwd.path(), environment);
+    const ProgramResult result = runProgram(arguments, cwd.path(), environment);
     QVERIFY(result.finished);
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.output, QByteArray());

@@ -18,17 +18,8 @@ using namespace testsupport;
 namespace {
 
 // The sanitizer build starts much more slowly; these only bound a hung run.
-static constexpr int startTimeoutMs = 60000;
-static constexpr int runTimeoutMs = 180000;
 static constexpr int aliveAfterMs = 1000;
 const QByteArray earlierReport("{\n    \"frames\": 24\n}\n");
-
-struct Result
-{
-    int exitCode = -1;
-    bool finished = false;
-    QByteArray output;
-};
 
 void writeFile(const QString &path, const QByteArray &contents)
 {
@@ -66,8 +57,8 @@ private slots:
 
 private:
     QProcessEnvironment environment(const QByteArray &reviewOutput, bool setOutput) const;
-    Result run(const QStringList &arguments, const QString &folder,
-               const QProcessEnvironment &environment) const;
+    ProgramResult run(const QStringList &arguments, const QString &folder,
+                      const QProcessEnvironment &environment) const;
     void checkReviewFolder(const QString &folder) const;
 };
 
@@ -87,25 +78,10 @@ QProcessEnvironment tst_Program::environment(const QByteArray &reviewOutput, boo
     return env;
 }
 
-Result tst_Program::run(const QStringList &arguments, const QString &folder,
-                        const QProcessEnvironment &environment) const
+ProgramResult tst_Program::run(const QStringList &arguments, const QString &folder,
+                               const QProcessEnvironment &environment) const
 {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.setWorkingDirectory(folder);
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(VELKARIS_PROGRAM), arguments);
-    Result result;
-    if (!process.waitForStarted(startTimeoutMs))
-        return result;
-    result.finished
-        = process.waitForFinished(runTimeoutMs) && process.exitStatus() == QProcess::NormalExit;
-    if (!result.finished)
-        process.kill();
-    process.waitForFinished();
-    result.exitCode = process.exitCode();
-    result.output = process.readAll();
-    return result;
+    return runProgram(arguments, folder, environment);
 }
 
 void tst_Program::interactiveRun_data()
@@ -136,7 +112,7 @@ void tst_Program::interactiveRun()
     process.setWorkingDirectory(folder.path());
     process.setProcessEnvironment(environment(QByteArray(), false));
     process.start(QStringLiteral(VELKARIS_PROGRAM), arguments);
-    QVERIFY(process.waitForStarted(startTimeoutMs));
+    QVERIFY(process.waitForStarted(programStartTimeoutMs));
 
     QVERIFY2(!process.waitForFinished(aliveAfterMs), "the program ended on its own");
     QCOMPARE(process.state(), QProcess::Running);
@@ -179,7 +155,7 @@ void tst_Program::snapshot()
     for (int n : qAsConst(present))
         writeFile(folder.filePath(QStringLiteral("VELKARIS_demo_ver_%1.png").arg(n)), placeholder);
 
-    const Result result = run(arguments, folder.path(), environment(QByteArray(), false));
+    const ProgramResult result = run(arguments, folder.path(), environment(QByteArray(), false));
     QVERIFY(result.finished);
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.output, QByteArray());
@@ -214,8 +190,8 @@ void tst_Program::snapshot()
 void tst_Program::snapshotUnwritableFolder()
 {
     // Not even root can create a file in /proc.
-    const Result result = run({QStringLiteral("--snapshot")}, QStringLiteral("/proc"),
-                              environment(QByteArray(), false));
+    const ProgramResult result = run({QStringLiteral("--snapshot")}, QStringLiteral("/proc"),
+                                     environment(QByteArray(), false));
     QVERIFY(result.finished);
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.output, QByteArray());
@@ -237,7 +213,7 @@ void tst_Program::checkMotion()
     QFETCH(QStringList, arguments);
 
     QTemporaryDir folder;
-    const Result result = run(arguments, folder.path(), environment(QByteArray(), false));
+    const ProgramResult result = run(arguments, folder.path(), environment(QByteArray(), false));
     QVERIFY(result.finished);
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.output, QByteArray());
@@ -280,7 +256,7 @@ void tst_Program::review()
     QFETCH(QString, expectedFolder);
 
     QTemporaryDir folder;
-    const Result result = run(arguments, folder.path(), environment(output, setOutput));
+    const ProgramResult result = run(arguments, folder.path(), environment(output, setOutput));
     QVERIFY(result.finished);
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.output, QByteArray());
@@ -391,7 +367,7 @@ void tst_Program::reviewFolderUnderAFile()
     writeFile(folder.filePath(QStringLiteral("plain-file")), "x");
     const QByteArray output = folder.filePath(QStringLiteral("plain-file/review")).toLocal8Bit();
 
-    const Result result
+    const ProgramResult result
         = run({QStringLiteral("--tavrin-review")}, folder.path(), environment(output, true));
     QVERIFY(result.finished);
     QCOMPARE(result.exitCode, 3);
@@ -410,8 +386,8 @@ void tst_Program::reviewFirstFrameNotSaved()
     QVERIFY(QDir().mkpath(review + QStringLiteral("/frame-000.png")));
     writeFile(review + QStringLiteral("/runtime.json"), earlierReport);
 
-    const Result result = run({QStringLiteral("--tavrin-review")}, folder.path(),
-                              environment(review.toLocal8Bit(), true));
+    const ProgramResult result = run({QStringLiteral("--tavrin-review")}, folder.path(),
+                                     environment(review.toLocal8Bit(), true));
     QVERIFY(result.finished);
     QCOMPARE(result.exitCode, 3);
     QCOMPARE(result.output, QByteArray());
@@ -429,8 +405,8 @@ void tst_Program::reviewReportNotOpened()
     QVERIFY(QDir().mkpath(review + QStringLiteral("/runtime.json")));
     writeFile(review + QStringLiteral("/runtime.json/earlier.json"), earlierReport);
 
-    const Result result = run({QStringLiteral("--tavrin-review")}, folder.path(),
-                              environment(review.toLocal8Bit(), true));
+    const ProgramResult result = run({QStringLiteral("--tavrin-review")}, folder.path(),
+                                     environment(review.toLocal8Bit(), true));
     QVERIFY(result.finished);
     QCOMPARE(result.exitCode, 4);
     QCOMPARE(result.output, QByteArray());
@@ -457,8 +433,8 @@ void tst_Program::unreachableDisplayIsReported()
     process.setWorkingDirectory(folder.path());
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(VELKARIS_PROGRAM), QStringList());
-    QVERIFY(process.waitForStarted(startTimeoutMs));
-    QVERIFY(process.waitForFinished(runTimeoutMs));
+    QVERIFY(process.waitForStarted(programStartTimeoutMs));
+    QVERIFY(process.waitForFinished(programRunTimeoutMs));
 
     // The toolkit aborts: a crash exit, or a non-zero code where the abort is caught.
     QVERIFY(process.exitStatus() == QProcess::CrashExit || process.exitCode() != 0);

@@ -133,26 +133,24 @@ wait_for_position "$((start_x + 37))" "$((start_y + 23))" \
     || fail "drag by the status line moved the window from $start_x,$start_y to $X,$Y"
 echo "dragged by the status line to $X,$Y"
 
+# press_and_move, then check that the window stayed where it was; what names the place.
+expect_no_drag() {
+    local what=$1 start_x=$X start_y=$Y
+    shift
+    press_and_move "$@"
+    sleep 1
+    geometry
+    ((X == start_x && Y == start_y)) \
+        || fail "a press on $what moved the window from $start_x,$start_y to $X,$Y"
+    echo "a press on $what left the window at $X,$Y"
+}
+
 # "Auto Train" spans 235..366 × 520..557; the release falls outside it, so no click.
-start_x=$X
-start_y=$Y
-press_and_move 300 539 37 23
-sleep 1
-geometry
-((X == start_x && Y == start_y)) \
-    || fail "a press on a button moved the window from $start_x,$start_y to $X,$Y"
-echo "a press on a button left the window at $X,$Y"
+expect_no_drag "a button" 300 539 37 23
 
 # The picture has alpha 0 below row 615: there the desktop shows, and a press there
 # belongs to the desktop, not to the launcher.
-start_x=$X
-start_y=$Y
-press_and_move 480 630 50 30
-sleep 1
-geometry
-((X == start_x && Y == start_y)) \
-    || fail "a press on the transparent margin moved the window from $start_x,$start_y to $X,$Y"
-echo "a press on the transparent margin left the window at $X,$Y"
+expect_no_drag "the transparent margin" 480 630 50 30
 
 # The close mark is drawn at 859, 89 (30 × 30).
 xdotool mousemove "$((X + 874))" "$((Y + 104))"
