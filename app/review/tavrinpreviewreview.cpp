@@ -163,11 +163,16 @@ void TavrinPreviewReview::writeTextReport()
 
 void TavrinPreviewReview::captureFrame()
 {
+    // A folder that could not be named faithfully gets no file at all.
+    if (m_outputDir.isEmpty()) {
+        QCoreApplication::exit(exitFrameNotSaved);
+        return;
+    }
     const QImage frame = m_window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     const QString frameName
         = m_outputDir + QStringLiteral("/frame-%1.png").arg(m_frameIndex, 3, 10, QLatin1Char('0'));
     const QByteArray picture = encodePicture(frame, frameName);
-    if (m_outputDir.isEmpty() || picture.isEmpty() || !writeFileWhole(frameName, picture)) {
+    if (picture.isEmpty() || !writeFileWhole(frameName, picture)) {
         QCoreApplication::exit(exitFrameNotSaved);
         return;
     }
