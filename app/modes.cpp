@@ -1,6 +1,7 @@
 #include "modes.h"
 
 #include "demowindow.h"
+#include "outputfile.h"
 #include "picturesave.h"
 #include "updaterform.h"
 
@@ -50,15 +51,16 @@ int runSnapshot(QWidget *window, QProgressBar *totalBar)
     };
     QString name = nextSnapshotName(taken);
     const QByteArray picture = encodePicture(window->grab().toImage(), name);
-    if (picture.isEmpty())
-        return exitNotSaved;
     for (;;) {
-        switch (writeNewFile(name, picture)) {
-        case NewFileResult::Written:
+        const WriteResult result
+            = picture.isEmpty() ? pictureNotEncoded() : writeNewFile(name, picture);
+        switch (result.status) {
+        case WriteStatus::Written:
             return exitSaved;
-        case NewFileResult::Failed:
+        case WriteStatus::Failed:
+            reportWriteFailure(name, result.error);
             return exitNotSaved;
-        case NewFileResult::NameTaken:
+        case WriteStatus::NameTaken:
             break;
         }
         lostNames.insert(name);

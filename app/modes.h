@@ -19,8 +19,8 @@ int runChosenMode(DemoWindow *window, Ui_Updater *ui, QLabel *frame);
 QString nextSnapshotName(const std::function<bool(const QString &)> &exists);
 
 // Saves the window with the total bar at 32 under the next free name in the current
-// folder, without running the event loop. Returns 0 when saved, 1 otherwise; a picture
-// that cannot be written completely leaves no file.
+// folder, without running the event loop. Returns 0 when saved, 1 otherwise, with the
+// reason on standard error; a picture that cannot be written completely leaves no file.
 int runSnapshot(QWidget *window, QProgressBar *totalBar);
 
 // Grabs frame now and again after 450 ms from inside the event loop; returns 0 when

@@ -1,5 +1,6 @@
 #include "tavrinpreviewreview.h"
 
+#include "outputfile.h"
 #include "picturesave.h"
 #include "reviewmode.h"
 #include "sha256.h"
@@ -39,20 +40,32 @@ static constexpr int exitWritten = 0;
 static constexpr int exitFrameNotSaved = 3;
 static constexpr int exitReportNotWritten = 4;
 
-// The review folder, or an empty name when it cannot be named faithfully: the
-// current folder was deleted (its path would be empty and the files would land in the
-// root folder), or the configured bytes do not survive decoding (the files would land
-// in a folder of another name).
-QString reviewFolder()
+// The review folder, or an empty path with the reason when it cannot be named
+// faithfully: the current folder was deleted (its path would be empty and the files
+// would land in the root folder), or the configured bytes do not survive decoding
+// (the files would land in a folder of another name).
+struct ReviewFolder
+{
+    QString path;
+    QString problem;
+};
+
+ReviewFolder reviewFolder()
 {
     const QByteArray configured = qgetenv(outputVariable);
     // An empty value counts as unset: it would put every file in the root folder.
     if (configured.isEmpty()) {
         const QString current = QDir::currentPath();
-        return current.isEmpty() ? QString() : current + QLatin1String("/tavrin-review");
+        if (current.isEmpty())
+            return {QString(), QStringLiteral("the current folder no longer exists")};
+        return {current + QLatin1String("/tavrin-review"), QString()};
     }
     const QString decoded = QFile::decodeName(configured);
-    return QFile::encodeName(decoded) == configured ? decoded : QString();
+    if (QFile::encodeName(decoded) != configured)
+        return {QString(),
+                QStringLiteral("%1 is not a valid file name in this system's encoding")
+                    .arg(QLatin1String(outputVariable))};
+    return {decoded, QString()};
 }
 
 bool isMasked(const QWidget *widget)
@@ -62,6 +75,15 @@ bool isMasked(const QWidget *widget)
         return true;
     const auto *label = qobject_cast<const QLabel *>(widget);
     return label && !label->text().isEmpty();
+}
+
+// writeFileWhole, and the reason on standard error when it fails.
+bool writeOrReport(const QString &fileName, const QByteArray &contents)
+{
+    const WriteResult result = writeFileWhole(fileName, contents);
+    if (!result.written())
+        reportWriteFailure(fileName, result.error);
+    return result.written();
 }
 
 } // namespace
@@ -80,11 +102,10 @@ QImage blankedForHash(const QImage &frame, const QRegion &mask)
 TavrinPreviewReview::TavrinPreviewReview(QWidget *window)
     : QObject(window)
     , m_window(window)
-    , m_outputDir(reviewFolder())
 {
-    // Without a folder the first frame fails and ends the run.
-    if (!m_outputDir.isEmpty())
-        QDir().mkpath(m_outputDir);
+    const ReviewFolder folder = reviewFolder();
+    m_outputDir = folder.path;
+    m_folderProblem = folder.problem;
     // A coarse timer may fire up to 5 % late, which added about 5 ms to every frame.
     m_frameTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_frameTimer, &QTimer::timeout, this, [this] { captureFrame(); });
@@ -161,10 +182,23 @@ void TavrinPreviewReview::writeTextReport()
     m_report[QStringLiteral("news_snippet")] = newsSnippet;
 }
 
+bool TavrinPreviewReview::prepareFolder()
+{
+    if (m_outputDir.isEmpty()) {
+        reportWriteFailure(QStringLiteral("the review folder"), m_folderProblem);
+        return false;
+    }
+    const WriteResult made = makeFolder(m_outputDir);
+    if (!made.written())
+        reportWriteFailure(m_outputDir, made.error);
+    return made.written();
+}
+
 void TavrinPreviewReview::captureFrame()
 {
-    // A folder that could not be named faithfully gets no file at all.
-    if (m_outputDir.isEmpty()) {
+    // The folder is made only now, when the first file is due: a run that ends before
+    // (a snapshot, a motion check) leaves nothing behind.
+    if (m_frameIndex == 0 && !prepareFolder()) {
         QCoreApplication::exit(exitFrameNotSaved);
         return;
     }
@@ -172,7 +206,10 @@ void TavrinPreviewReview::captureFrame()
     const QString frameName
         = m_outputDir + QStringLiteral("/frame-%1.png").arg(m_frameIndex, 3, 10, QLatin1Char('0'));
     const QByteArray picture = encodePicture(frame, frameName);
-    if (picture.isEmpty() || !writeFileWhole(frameName, picture)) {
+    const WriteResult saved
+        = picture.isEmpty() ? pictureNotEncoded() : writeFileWhole(frameName, picture);
+    if (!saved.written()) {
+        reportWriteFailure(frameName, saved.error);
         QCoreApplication::exit(exitFrameNotSaved);
         return;
     }
@@ -182,8 +219,8 @@ void TavrinPreviewReview::captureFrame()
 
     if (m_frameIndex == 0) {
         // The snapshot is the first frame again, from the bytes just encoded. A snapshot
-        // that cannot be written is not an error; it is then simply absent.
-        writeFileWhole(m_outputDir + QLatin1String("/snapshot.png"), picture);
+        // that cannot be written is left out; the run goes on.
+        writeOrReport(m_outputDir + QLatin1String("/snapshot.png"), picture);
     }
 
     ++m_frameIndex;
@@ -202,12 +239,15 @@ void TavrinPreviewReview::finish()
     const QIcon icon = m_window->windowIcon();
     m_report[QStringLiteral("window_icon")] = !icon.isNull();
     if (!icon.isNull()) {
-        savePicture(
+        const QString iconName = m_outputDir + QLatin1String("/window-icon.png");
+        const WriteResult saved = savePicture(
             icon.pixmap(windowIconSize, windowIconSize, QIcon::Normal, QIcon::Off).toImage(),
-            m_outputDir + QLatin1String("/window-icon.png"));
+            iconName);
+        if (!saved.written())
+            reportWriteFailure(iconName, saved.error);
     }
 
-    const bool written = writeFileWhole(m_outputDir + QLatin1String("/runtime.json"),
-                                        QJsonDocument(m_report).toJson(QJsonDocument::Indented));
+    const bool written = writeOrReport(m_outputDir + QLatin1String("/runtime.json"),
+                                       QJsonDocument(m_report).toJson(QJsonDocument::Indented));
     QCoreApplication::exit(written ? exitWritten : exitReportNotWritten);
 }

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstring>
+
 namespace testsupport {
 
 inline constexpr int reviewFrameCount = 24;
@@ -95,6 +97,22 @@ struct ComposedWindow
     Ui_Updater ui;
     QLabel *frame = nullptr;
 };
+
+// The system's reason for an error number, as the program words it.
+inline QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The program's output is the one line that says it cannot write a file whose name
+// ends with nameEnd, for the given reason.
+inline bool isWriteFailure(const QByteArray &output, const QString &nameEnd, const QString &reason)
+{
+    const QString text = QString::fromLocal8Bit(output);
+    return text.startsWith(QLatin1String("velkaris-demo: cannot write "))
+        && text.endsWith(nameEnd + QLatin1String(": ") + reason + QLatin1Char('\n'))
+        && text.count(QLatin1Char('\n')) == 1;
+}
 
 inline constexpr int programStartTimeoutMs = 60000;
 // Generous: a review under the sanitizers on a busy machine takes many times its 4 s.

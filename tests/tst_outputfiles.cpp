@@ -1,8 +1,12 @@
-// Every file the program writes is whole or absent: the file writer on its own, then
-// the built program end to end on full disks, symbolic links, concurrent snapshots, a
-// deleted current folder, a killed review, an output name that cannot be represented
-// and a system without fonts. Full disks are real (a small tmpfs, mounted only when the
-// test runs as root) or simulated by a preloaded library that cuts one write short.
+// Every file the program writes is whole or absent, and never written through a link:
+// the file writer on its own, then the built program end to end on full disks, symbolic
+// links, read-only earlier files, concurrent snapshots, a deleted current folder, a
+// killed review, an output name that cannot be represented and a system without fonts.
+// Full disks are real (a small tmpfs, mounted only when the test runs as root) or
+// simulated by a preloaded library that cuts one write short; another preloaded library
+// takes away unnamed files, hard links and the no-replace rename, as some mounts do.
+// Every failure is named on standard error; a run that succeeds prints nothing.
+#include "outputfile.h"
 #include "picturesave.h"
 #include "testsupport.h"
 
@@ -16,10 +20,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <cerrno>
 #include <memory>
+#include <thread>
 #include <vector>
 
-Q_DECLARE_METATYPE(NewFileResult)
+#include <sys/stat.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(WriteStatus)
 
 using namespace testsupport;
 
@@ -99,20 +109,33 @@ QProcessEnvironment programEnvironment()
     return env;
 }
 
-// A process environment that makes the program cut the nth write beginning with the
-// bytes given in hexadecimal.
-QProcessEnvironment failingWrite(const QByteArray &prefix, int nth)
+// The program's environment with a library of ours preloaded.
+QProcessEnvironment preloading(const QString &library)
 {
     QProcessEnvironment env = programEnvironment();
-    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VELKARIS_FAILWRITE));
-    env.insert(QStringLiteral("VELKARIS_FAIL_WRITE_PREFIX"), QString::fromLatin1(prefix));
-    env.insert(QStringLiteral("VELKARIS_FAIL_WRITE_NTH"), QString::number(nth));
+    env.insert(QStringLiteral("LD_PRELOAD"), library);
     // The sanitizer build insists on its runtime coming first; the library is harmless.
     const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
     env.insert(QStringLiteral("ASAN_OPTIONS"),
                asan + (asan.isEmpty() ? QString() : QStringLiteral(":"))
                    + QStringLiteral("verify_asan_link_order=0"));
     return env;
+}
+
+// A process environment that makes the program cut the nth write beginning with the
+// bytes given in hexadecimal.
+QProcessEnvironment failingWrite(const QByteArray &prefix, int nth)
+{
+    QProcessEnvironment env = preloading(QStringLiteral(VELKARIS_FAILWRITE));
+    env.insert(QStringLiteral("VELKARIS_FAIL_WRITE_PREFIX"), QString::fromLatin1(prefix));
+    env.insert(QStringLiteral("VELKARIS_FAIL_WRITE_NTH"), QString::number(nth));
+    return env;
+}
+
+// The program on a filesystem without unnamed files, hard links or no-replace renames.
+QProcessEnvironment withoutLinks(bool noLinks)
+{
+    return noLinks ? preloading(QStringLiteral(VELKARIS_NOLINKS)) : programEnvironment();
 }
 
 const QStringList review {QStringLiteral("--tavrin-review")};
@@ -146,6 +169,9 @@ private slots:
     void writeFileWhole();
     void writeNewFile_data();
     void writeNewFile();
+    void newFilesFollowTheUmask_data();
+    void newFilesFollowTheUmask();
+    void linkRecreatedWhileWriting();
     void fullDisk_data();
     void fullDisk();
     void encodePicture_data();
@@ -155,6 +181,8 @@ private slots:
     void programOnFullDisk_data();
     void programOnFullDisk();
     void symlinksReplaced();
+    void readOnlyEarlierFiles();
+    void concurrentSnapshots_data();
     void concurrentSnapshots();
     void deletedCurrentFolder_data();
     void deletedCurrentFolder();
@@ -170,27 +198,31 @@ void tst_OutputFiles::initTestCase()
 {
     QVERIFY(QFileInfo(QStringLiteral(VELKARIS_PROGRAM)).isExecutable());
     QVERIFY(QFileInfo::exists(QStringLiteral(VELKARIS_FAILWRITE)));
+    QVERIFY(QFileInfo::exists(QStringLiteral(VELKARIS_NOLINKS)));
 }
 
 void tst_OutputFiles::writeFileWhole_data()
 {
     QTest::addColumn<QString>("before");
-    QTest::addColumn<bool>("written");
+    QTest::addColumn<int>("error"); // 0: written
 
-    QTest::newRow("free name") << QStringLiteral("nothing") << true;
-    QTest::newRow("earlier file replaced") << QStringLiteral("file") << true;
+    QTest::newRow("free name") << QStringLiteral("nothing") << 0;
+    QTest::newRow("earlier file replaced") << QStringLiteral("file") << 0;
+    QTest::newRow("read-only earlier file replaced") << QStringLiteral("read-only file") << 0;
     QTest::newRow("link to a file: the link replaced, its target kept")
-        << QStringLiteral("link") << true;
+        << QStringLiteral("link") << 0;
     QTest::newRow("dangling link: replaced, its target not created")
-        << QStringLiteral("dangling link") << true;
-    QTest::newRow("a folder at the name: fails, folder kept") << QStringLiteral("folder") << false;
-    QTest::newRow("missing folder: fails") << QStringLiteral("missing folder") << false;
+        << QStringLiteral("dangling link") << 0;
+    QTest::newRow("a folder at the name: fails, folder kept") << QStringLiteral("folder") << EISDIR;
+    QTest::newRow("missing folder: fails") << QStringLiteral("missing folder") << ENOENT;
+    QTest::newRow("a file where the folder should be: fails")
+        << QStringLiteral("file as folder") << ENOTDIR;
 }
 
 void tst_OutputFiles::writeFileWhole()
 {
     QFETCH(QString, before);
-    QFETCH(bool, written);
+    QFETCH(int, error);
 
     QTemporaryDir dir;
     QTemporaryDir outside;
@@ -198,8 +230,11 @@ void tst_OutputFiles::writeFileWhole()
     QString name = dir.filePath(QStringLiteral("runtime.json"));
     const QByteArray earlier("earlier contents");
     const QByteArray contents("new contents");
-    if (before == QLatin1String("file")) {
+    if (before == QLatin1String("file") || before == QLatin1String("file as folder")) {
         QVERIFY(writePlainFile(name, earlier));
+    } else if (before == QLatin1String("read-only file")) {
+        QVERIFY(writePlainFile(name, earlier));
+        QVERIFY(QFile::setPermissions(name, QFileDevice::ReadOwner | QFileDevice::ReadOther));
     } else if (before == QLatin1String("link")) {
         QVERIFY(writePlainFile(target, earlier));
         QVERIFY(QFile::link(target, name));
@@ -207,17 +242,20 @@ void tst_OutputFiles::writeFileWhole()
         QVERIFY(QFile::link(target, name));
     } else if (before == QLatin1String("folder")) {
         QVERIFY(QDir().mkdir(name));
-    } else if (before == QLatin1String("missing folder")) {
-        name = dir.filePath(QStringLiteral("missing/runtime.json"));
     }
+    QString written = name;
+    if (before == QLatin1String("missing folder"))
+        written = dir.filePath(QStringLiteral("missing/runtime.json"));
+    if (before == QLatin1String("file as folder"))
+        written = name + QStringLiteral("/runtime.json");
 
-    QCOMPARE(::writeFileWhole(name, contents), written);
+    const WriteResult result = ::writeFileWhole(written, contents);
 
-    if (written) {
+    QCOMPARE(result.status, error ? WriteStatus::Failed : WriteStatus::Written);
+    QCOMPARE(result.error, error ? systemReason(error) : QString());
+    if (!error) {
         QCOMPARE(fileContents(name), contents);
         QVERIFY(!QFileInfo(name).isSymLink());
-        // Readable by others, like any file created the ordinary way.
-        QVERIFY(QFileInfo(name).permission(QFileDevice::ReadOther));
     }
     if (before == QLatin1String("link"))
         QCOMPARE(fileContents(target), earlier);
@@ -225,6 +263,8 @@ void tst_OutputFiles::writeFileWhole()
         QVERIFY(!QFileInfo::exists(target));
     if (before == QLatin1String("folder"))
         QVERIFY(QFileInfo(name).isDir());
+    if (before == QLatin1String("file as folder"))
+        QCOMPARE(fileContents(name), earlier);
     // No temporary file stays behind.
     const QStringList expected = before == QLatin1String("missing folder")
         ? QStringList()
@@ -235,21 +275,23 @@ void tst_OutputFiles::writeFileWhole()
 void tst_OutputFiles::writeNewFile_data()
 {
     QTest::addColumn<QString>("before");
-    QTest::addColumn<NewFileResult>("result");
+    QTest::addColumn<WriteStatus>("status");
 
-    QTest::newRow("free name: written") << QStringLiteral("nothing") << NewFileResult::Written;
+    QTest::newRow("free name: written") << QStringLiteral("nothing") << WriteStatus::Written;
     QTest::newRow("taken by a file: left alone")
-        << QStringLiteral("file") << NewFileResult::NameTaken;
+        << QStringLiteral("file") << WriteStatus::NameTaken;
     QTest::newRow("taken by a dangling link: not followed")
-        << QStringLiteral("dangling link") << NewFileResult::NameTaken;
+        << QStringLiteral("dangling link") << WriteStatus::NameTaken;
+    QTest::newRow("taken by a folder: left alone")
+        << QStringLiteral("folder") << WriteStatus::NameTaken;
     QTest::newRow("missing folder: fails")
-        << QStringLiteral("missing folder") << NewFileResult::Failed;
+        << QStringLiteral("missing folder") << WriteStatus::Failed;
 }
 
 void tst_OutputFiles::writeNewFile()
 {
     QFETCH(QString, before);
-    QFETCH(NewFileResult, result);
+    QFETCH(WriteStatus, status);
 
     QTemporaryDir dir;
     QString name = dir.filePath(QStringLiteral("VELKARIS_demo_ver_1.png"));
@@ -259,17 +301,86 @@ void tst_OutputFiles::writeNewFile()
         QVERIFY(writePlainFile(name, earlier));
     else if (before == QLatin1String("dangling link"))
         QVERIFY(QFile::link(target, name));
+    else if (before == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(name));
     else if (before == QLatin1String("missing folder"))
         name = dir.filePath(QStringLiteral("missing/VELKARIS_demo_ver_1.png"));
 
-    QVERIFY(::writeNewFile(name, "mine") == result);
+    const WriteResult result = ::writeNewFile(name, "mine");
 
-    if (result == NewFileResult::Written)
+    QCOMPARE(result.status, status);
+    QCOMPARE(result.error, status == WriteStatus::Failed ? systemReason(ENOENT) : QString());
+    if (status == WriteStatus::Written)
         QCOMPARE(fileContents(name), QByteArray("mine"));
     if (before == QLatin1String("file"))
         QCOMPARE(fileContents(name), earlier);
     QVERIFY(!QFileInfo::exists(target));
     QCOMPARE(entries(dir.path()).size(), before == QLatin1String("missing folder") ? 0 : 1);
+}
+
+void tst_OutputFiles::newFilesFollowTheUmask_data()
+{
+    QTest::addColumn<bool>("replacing");
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("mode");
+
+    QTest::newRow("replacing, umask 077: owner only") << true << 077 << 0600;
+    QTest::newRow("replacing, umask 022: readable by all") << true << 022 << 0644;
+    QTest::newRow("new name, umask 077: owner only") << false << 077 << 0600;
+    QTest::newRow("new name, umask 002: group may write") << false << 002 << 0664;
+}
+
+void tst_OutputFiles::newFilesFollowTheUmask()
+{
+    QFETCH(bool, replacing);
+    QFETCH(int, mask);
+    QFETCH(int, mode);
+
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("frame-000.png"));
+    if (replacing)
+        QVERIFY(writePlainFile(name, "earlier"));
+    const mode_t previous = ::umask(mode_t(mask));
+    const WriteResult result
+        = replacing ? ::writeFileWhole(name, "picture") : ::writeNewFile(name, "picture");
+    ::umask(previous);
+    QVERIFY(result.written());
+
+    struct stat status;
+    QCOMPARE(::lstat(QFile::encodeName(name).constData(), &status), 0);
+    QCOMPARE(int(status.st_mode & 0777), mode);
+}
+
+void tst_OutputFiles::linkRecreatedWhileWriting()
+{
+    // Another process keeps putting a link to a file outside back at the output name
+    // while a picture-sized file is written again and again; whatever the timing, the
+    // file outside is never written.
+    static constexpr int writes = 200;
+    static constexpr int size = 256 * 1024;
+    QTemporaryDir dir;
+    QTemporaryDir outside;
+    const QByteArray victim = QFile::encodeName(outside.filePath(QStringLiteral("keep.txt")));
+    const QByteArray kept("not to be touched");
+    QVERIFY(writePlainFile(QFile::decodeName(victim), kept));
+    const QString name = dir.filePath(QStringLiteral("runtime.json"));
+    const QByteArray linkName = QFile::encodeName(name);
+
+    std::atomic<bool> done {false};
+    std::thread planter([&] {
+        while (!done)
+            ::symlink(victim.constData(), linkName.constData());
+    });
+    int written = 0;
+    for (int i = 0; i < writes; ++i)
+        written += ::writeFileWhole(name, QByteArray(size, char('a' + i % 26))).written();
+    done = true;
+    planter.join();
+
+    QCOMPARE(written, writes);
+    QVERIFY2(fileContents(QFile::decodeName(victim)) == kept, "written through the link");
+    QCOMPARE(entries(outside.path()), QStringList {QStringLiteral("keep.txt")});
+    QCOMPARE(entries(dir.path()), QStringList {QStringLiteral("runtime.json")});
 }
 
 void tst_OutputFiles::fullDisk_data()
@@ -296,7 +407,9 @@ void tst_OutputFiles::fullDisk()
         QVERIFY(writePlainFile(name, earlierReport));
     QVERIFY(disk.fillUp(freePages));
 
-    QVERIFY(!::writeFileWhole(name, QByteArray(size, 'x')));
+    const WriteResult result = ::writeFileWhole(name, QByteArray(size, 'x'));
+    QCOMPARE(result.status, WriteStatus::Failed);
+    QCOMPARE(result.error, systemReason(ENOSPC));
 
     QStringList expected {QStringLiteral("filler")};
     if (earlier) {
@@ -339,7 +452,9 @@ void tst_OutputFiles::reviewWriteCutShort_data()
 {
     QTest::addColumn<QByteArray>("prefix");
     QTest::addColumn<int>("nth");
+    QTest::addColumn<bool>("linkedReport"); // the earlier report is a link to one outside
     QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("failed");
     QTest::addColumn<QStringList>("expected");
 
     QStringList withoutSnapshot = reviewFolderFiles();
@@ -352,41 +467,61 @@ void tst_OutputFiles::reviewWriteCutShort_data()
 
     // The earlier report stays in the list where the run must keep it.
     QTest::newRow("report cut at its flush: exit 4, earlier report whole")
-        << jsonObject << 1 << 4 << reviewFolderFiles();
+        << jsonObject << 1 << false << 4 << QStringLiteral("/runtime.json") << reviewFolderFiles();
+    QTest::newRow("report cut, the earlier one a link: exit 4, the link kept")
+        << jsonObject << 1 << true << 4 << QStringLiteral("/runtime.json") << reviewFolderFiles();
     QTest::newRow("frame-005 cut short: exit 3, earlier report whole")
-        << pngSignature << 7 << 3 << (firstFrames << QStringLiteral("runtime.json"));
+        << pngSignature << 7 << false << 3 << QStringLiteral("/frame-005.png")
+        << (firstFrames << QStringLiteral("runtime.json"));
     QTest::newRow("snapshot cut short: the run goes on without it")
-        << pngSignature << snapshotWrite << 0 << withoutSnapshot;
+        << pngSignature << snapshotWrite << false << 0 << QStringLiteral("/snapshot.png")
+        << withoutSnapshot;
     QTest::newRow("window icon cut short: the run goes on without it")
-        << pngSignature << iconWrite << 0 << withoutIcon;
+        << pngSignature << iconWrite << false << 0 << QStringLiteral("/window-icon.png")
+        << withoutIcon;
 }
 
 void tst_OutputFiles::reviewWriteCutShort()
 {
     QFETCH(QByteArray, prefix);
     QFETCH(int, nth);
+    QFETCH(bool, linkedReport);
     QFETCH(int, code);
+    QFETCH(QString, failed);
     QFETCH(QStringList, expected);
     expected.sort();
 
     QTemporaryDir cwd;
+    QTemporaryDir outside;
     const QString folder = cwd.filePath(QStringLiteral("tavrin-review"));
+    const QString report = folder + QStringLiteral("/runtime.json");
+    const QString linkTarget = outside.filePath(QStringLiteral("runtime.json"));
     QVERIFY(QDir().mkdir(folder));
-    QVERIFY(writePlainFile(folder + QStringLiteral("/runtime.json"), earlierReport));
+    if (linkedReport) {
+        QVERIFY(writePlainFile(linkTarget, earlierReport));
+        QVERIFY(QFile::link(linkTarget, report));
+    } else {
+        QVERIFY(writePlainFile(report, earlierReport));
+    }
 
     const ProgramResult result = runProgram(review, cwd.path(), failingWrite(prefix, nth));
     QVERIFY2(result.finished, result.output.constData());
     QCOMPARE(result.exitCode, code);
-    QCOMPARE(result.output, QByteArray());
+    QVERIFY2(isWriteFailure(result.output, failed, systemReason(ENOSPC)),
+             result.output.constData());
 
     QCOMPARE(entries(folder), expected);
     verifyPicturesWhole(folder);
-    const QByteArray report = fileContents(folder + QStringLiteral("/runtime.json"));
     if (code == 0)
-        QCOMPARE(QJsonDocument::fromJson(report).object().value(QStringLiteral("frames")).toInt(),
+        QCOMPARE(QJsonDocument::fromJson(fileContents(report))
+                     .object()
+                     .value(QStringLiteral("frames"))
+                     .toInt(),
                  reviewFrameCount);
     else
-        QCOMPARE(report, earlierReport);
+        QCOMPARE(fileContents(report), earlierReport);
+    if (linkedReport)
+        QCOMPARE(QFileInfo(report).symLinkTarget(), linkTarget);
 }
 
 void tst_OutputFiles::programOnFullDisk_data()
@@ -394,11 +529,17 @@ void tst_OutputFiles::programOnFullDisk_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("freePages");
     QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("failed");
 
-    QTest::newRow("snapshot on a full disk: exit 1, no file") << snapshot << 0 << 1;
-    QTest::newRow("snapshot with room for part of it: exit 1, no file") << snapshot << 16 << 1;
-    QTest::newRow("review on a full disk: exit 3, earlier report whole") << review << 0 << 3;
-    QTest::newRow("review with room for part of a frame: exit 3") << review << 16 << 3;
+    const QString snapshotName = QStringLiteral("VELKARIS_demo_ver_1.png");
+    const QString firstFrame = QStringLiteral("/tavrin-review/frame-000.png");
+    QTest::newRow("snapshot on a full disk: exit 1, no file") << snapshot << 0 << 1 << snapshotName;
+    QTest::newRow("snapshot with room for part of it: exit 1, no file")
+        << snapshot << 16 << 1 << snapshotName;
+    QTest::newRow("review on a full disk: exit 3, earlier report whole")
+        << review << 0 << 3 << firstFrame;
+    QTest::newRow("review with room for part of a frame: exit 3")
+        << review << 16 << 3 << firstFrame;
 }
 
 void tst_OutputFiles::programOnFullDisk()
@@ -406,6 +547,7 @@ void tst_OutputFiles::programOnFullDisk()
     QFETCH(QStringList, arguments);
     QFETCH(int, freePages);
     QFETCH(int, code);
+    QFETCH(QString, failed);
 
     MOUNT_TMPFS(disk, 256);
     const QString folder = disk.path() + QStringLiteral("/tavrin-review");
@@ -418,7 +560,8 @@ void tst_OutputFiles::programOnFullDisk()
         const ProgramResult result = runProgram(arguments, disk.path(), programEnvironment());
         QVERIFY(result.finished);
         QCOMPARE(result.exitCode, code);
-        QCOMPARE(result.output, QByteArray());
+        QVERIFY2(isWriteFailure(result.output, failed, systemReason(ENOSPC)),
+                 result.output.constData());
     }
 
     QCOMPARE(entries(disk.path()),
@@ -456,14 +599,79 @@ void tst_OutputFiles::symlinksReplaced()
     verifyPicturesWhole(folder);
 }
 
+void tst_OutputFiles::readOnlyEarlierFiles()
+{
+    // An ordinary user reruns the review in a folder of that user's own, where the
+    // earlier snapshot and icon were made read-only: both are replaced all the same.
+    // As root the run is made as "nobody", from a copy of the program it can reach.
+    static constexpr uid_t nobody = 65534;
+    const bool asRoot = ::geteuid() == 0;
+    QTemporaryDir base;
+    QVERIFY(QFile::setPermissions(base.path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                      | QFileDevice::ExeOther));
+    const QString program = base.filePath(QStringLiteral("velkaris-demo"));
+    QVERIFY(QFile::copy(QStringLiteral(VELKARIS_PROGRAM), program));
+    const QString home = base.filePath(QStringLiteral("home"));
+    const QString folder = home + QStringLiteral("/tavrin-review");
+    QVERIFY(QDir().mkpath(folder));
+    const QStringList earlier {QStringLiteral("snapshot.png"), QStringLiteral("window-icon.png")};
+    for (const QString &name : earlier) {
+        const QString path = folder + QLatin1Char('/') + name;
+        QVERIFY(writePlainFile(path, "earlier"));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadOther));
+    }
+    if (asRoot) {
+        for (const QString &path : {home, folder, folder + QStringLiteral("/snapshot.png"),
+                                    folder + QStringLiteral("/window-icon.png")})
+            QCOMPARE(::chown(QFile::encodeName(path).constData(), nobody, nobody), 0);
+    }
+
+    QProcessEnvironment environment = programEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    // The leak check's suppressions lie where nobody may not reach them.
+    environment.remove(QStringLiteral("LSAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setWorkingDirectory(home);
+    process.setProcessEnvironment(environment);
+    if (asRoot)
+        process.start(QStringLiteral("setpriv"),
+                      {QStringLiteral("--reuid=%1").arg(nobody),
+                       QStringLiteral("--regid=%1").arg(nobody), QStringLiteral("--clear-groups"),
+                       program, review.first()});
+    else
+        process.start(program, review);
+    QVERIFY(process.waitForStarted(programStartTimeoutMs));
+    const ProgramResult result = finishProgram(process);
+    QVERIFY2(result.finished, result.output.constData());
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.output, QByteArray());
+
+    QCOMPARE(fileContents(folder + QStringLiteral("/snapshot.png")),
+             fileContents(folder + QStringLiteral("/frame-000.png")));
+    QCOMPARE(QImage(folder + QStringLiteral("/window-icon.png")).size(), QSize(64, 64));
+}
+
+void tst_OutputFiles::concurrentSnapshots_data()
+{
+    QTest::addColumn<bool>("noLinks");
+
+    QTest::newRow("claimed by linking an unnamed file") << false;
+    QTest::newRow("without links: claimed by an exclusive create") << true;
+}
+
 void tst_OutputFiles::concurrentSnapshots()
 {
+    QFETCH(bool, noLinks);
     static constexpr int runs = 8;
     QTemporaryDir cwd;
     std::vector<std::unique_ptr<QProcess>> processes;
     for (int i = 0; i < runs; ++i) {
         processes.push_back(std::make_unique<QProcess>());
-        startProgram(*processes.back(), snapshot, cwd.path(), programEnvironment());
+        startProgram(*processes.back(), snapshot, cwd.path(), withoutLinks(noLinks));
     }
     for (auto &process : processes) {
         QVERIFY(process->waitForStarted(programStartTimeoutMs));
@@ -486,10 +694,17 @@ void tst_OutputFiles::deletedCurrentFolder_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("output");
     QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("failed");
+    QTest::addColumn<QString>("reason");
 
-    QTest::newRow("review into the default folder: exit 3") << review << QString() << 3;
-    QTest::newRow("review into a relative folder: exit 3") << review << QStringLiteral("out") << 3;
-    QTest::newRow("snapshot: exit 1") << snapshot << QString() << 1;
+    const QString gone = systemReason(ENOENT);
+    QTest::newRow("review into the default folder: exit 3")
+        << review << QString() << 3 << QStringLiteral("the review folder")
+        << QStringLiteral("the current folder no longer exists");
+    QTest::newRow("review into a relative folder: exit 3")
+        << review << QStringLiteral("out") << 3 << QStringLiteral("out") << gone;
+    QTest::newRow("snapshot: exit 1")
+        << snapshot << QString() << 1 << QStringLiteral("VELKARIS_demo_ver_1.png") << gone;
 }
 
 void tst_OutputFiles::deletedCurrentFolder()
@@ -497,6 +712,8 @@ void tst_OutputFiles::deletedCurrentFolder()
     QFETCH(QStringList, arguments);
     QFETCH(QString, output);
     QFETCH(int, code);
+    QFETCH(QString, failed);
+    QFETCH(QString, reason);
 
     // The old fault wrote to the root folder; anything found there afterwards is ours.
     const QStringList elsewhere {QStringLiteral("/tavrin-review"),
@@ -530,21 +747,24 @@ void tst_OutputFiles::deletedCurrentFolder()
     QVERIFY(!wroteElsewhere);
     QVERIFY(result.finished);
     QCOMPARE(result.exitCode, code);
-    QCOMPARE(result.output, QByteArray());
+    QVERIFY2(isWriteFailure(result.output, failed, reason), result.output.constData());
     QCOMPARE(entries(parent.path()), QStringList());
 }
 
 void tst_OutputFiles::killedReview_data()
 {
     QTest::addColumn<bool>("terminate");
+    QTest::addColumn<bool>("noLinks");
 
-    QTest::newRow("SIGTERM") << true;
-    QTest::newRow("SIGKILL") << false;
+    QTest::newRow("SIGTERM") << true << false;
+    QTest::newRow("SIGKILL") << false << false;
+    QTest::newRow("SIGKILL, without links: only hidden leftovers") << false << true;
 }
 
 void tst_OutputFiles::killedReview()
 {
     QFETCH(bool, terminate);
+    QFETCH(bool, noLinks);
     static constexpr int kills = 3;
     // The frames after the first are written over 23 × 120 ms; a kill that comes
     // after the run has ended finds nothing to cut and is harmless.
@@ -554,7 +774,7 @@ void tst_OutputFiles::killedReview()
         QTemporaryDir cwd;
         const QString folder = cwd.filePath(QStringLiteral("tavrin-review"));
         QProcess process;
-        startProgram(process, review, cwd.path(), programEnvironment());
+        startProgram(process, review, cwd.path(), withoutLinks(noLinks));
         QVERIFY(process.waitForStarted(programStartTimeoutMs));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder + QStringLiteral("/frame-000.png"))
                                      || process.state() != QProcess::Running,
@@ -569,9 +789,12 @@ void tst_OutputFiles::killedReview()
                 || process.waitForFinished(programRunTimeoutMs));
         QCOMPARE(process.readAll(), QByteArray());
 
+        // A file being written when the run died is left, if at all, under a hidden name.
         const QStringList names = entries(folder);
         for (const QString &name : names)
-            QVERIFY2(reviewFolderFiles().contains(name), qPrintable(name));
+            QVERIFY2(reviewFolderFiles().contains(name)
+                         || (noLinks && name.startsWith(QLatin1Char('.'))),
+                     qPrintable(name));
         verifyPicturesWhole(folder);
         if (names.contains(QStringLiteral("runtime.json"))) {
             QJsonParseError error;
@@ -613,7 +836,13 @@ void tst_OutputFiles::outputNameBytes()
     const ProgramResult result = finishProgram(process);
     QVERIFY(result.finished);
     QCOMPARE(result.exitCode, code);
-    QCOMPARE(result.output, QByteArray());
+    if (code == 0)
+        QCOMPARE(result.output, QByteArray());
+    else
+        QVERIFY2(isWriteFailure(result.output, QStringLiteral("the review folder"),
+                                QStringLiteral("TAVRIN_REVIEW_OUTPUT is not a valid file name "
+                                               "in this system's encoding")),
+                 result.output.constData());
 
     const QStringList names = entries(cwd.path());
     if (code != 0) {

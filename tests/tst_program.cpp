@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+
 using namespace testsupport;
 
 namespace {
@@ -138,7 +140,8 @@ void tst_Program::snapshot_data()
     QTest::newRow("option after another argument")
         << QStringList {QStringLiteral("--verbose"), QStringLiteral("--snapshot")} << QList<int> {}
         << 1;
-    // The review never reaches its first frame without an event loop.
+    // The review never reaches its first frame without an event loop, so it makes no
+    // folder either.
     QTest::newRow("with the review option")
         << QStringList {QStringLiteral("--tavrin-review"), QStringLiteral("--snapshot")}
         << QList<int> {} << 1;
@@ -166,6 +169,8 @@ void tst_Program::snapshot()
     const QStringList pictures
         = QDir(folder.path()).entryList({QStringLiteral("VELKARIS_demo_ver_*.png")}, QDir::Files);
     QCOMPARE(pictures.size(), present.size() + 1);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             pictures);
 
     const QImage picture(folder.filePath(QStringLiteral("VELKARIS_demo_ver_%1.png").arg(expected)));
     QCOMPARE(picture.size(), QSize(960, 640));
@@ -194,7 +199,8 @@ void tst_Program::snapshotUnwritableFolder()
                                      environment(QByteArray(), false));
     QVERIFY(result.finished);
     QCOMPARE(result.exitCode, 1);
-    QCOMPARE(result.output, QByteArray());
+    QVERIFY2(result.output.startsWith("velkaris-demo: cannot write VELKARIS_demo_ver_1.png: "),
+             result.output.constData());
 }
 
 void tst_Program::checkMotion_data()
@@ -212,18 +218,13 @@ void tst_Program::checkMotion()
 {
     QFETCH(QStringList, arguments);
 
+    // Nothing at all is written, not even the review's folder or its parents.
     QTemporaryDir folder;
-    const ProgramResult result = run(arguments, folder.path(), environment(QByteArray(), false));
+    const ProgramResult result = run(arguments, folder.path(), environment("nested/review", true));
     QVERIFY(result.finished);
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.output, QByteArray());
-
-    // At most the review's empty folder: no picture, no frame, no report.
-    const QStringList entries
-        = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    QVERIFY(entries.isEmpty() || entries == QStringList {QStringLiteral("tavrin-review")});
-    QCOMPARE(QDir(folder.filePath(QStringLiteral("tavrin-review")))
-                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList());
 }
 
@@ -371,7 +372,9 @@ void tst_Program::reviewFolderUnderAFile()
         = run({QStringLiteral("--tavrin-review")}, folder.path(), environment(output, true));
     QVERIFY(result.finished);
     QCOMPARE(result.exitCode, 3);
-    QCOMPARE(result.output, QByteArray());
+    QVERIFY2(
+        isWriteFailure(result.output, QStringLiteral("plain-file/review"), systemReason(ENOTDIR)),
+        result.output.constData());
 
     QCOMPARE(fileContents(folder.filePath(QStringLiteral("plain-file"))), QByteArray("x"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -390,7 +393,8 @@ void tst_Program::reviewFirstFrameNotSaved()
                                      environment(review.toLocal8Bit(), true));
     QVERIFY(result.finished);
     QCOMPARE(result.exitCode, 3);
-    QCOMPARE(result.output, QByteArray());
+    QVERIFY2(isWriteFailure(result.output, QStringLiteral("/frame-000.png"), systemReason(EISDIR)),
+             result.output.constData());
 
     QCOMPARE(fileContents(review + QStringLiteral("/runtime.json")), earlierReport);
     QCOMPARE(QDir(review).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -409,7 +413,8 @@ void tst_Program::reviewReportNotOpened()
                                      environment(review.toLocal8Bit(), true));
     QVERIFY(result.finished);
     QCOMPARE(result.exitCode, 4);
-    QCOMPARE(result.output, QByteArray());
+    QVERIFY2(isWriteFailure(result.output, QStringLiteral("/runtime.json"), systemReason(EISDIR)),
+             result.output.constData());
 
     QCOMPARE(
         QDir(review).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),

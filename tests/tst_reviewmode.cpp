@@ -69,7 +69,8 @@ void tst_ReviewMode::driverArrivesOnceEventsRun()
     DemoWindow window;
     QCOMPARE(countDrivers(&window), 0);
     QTRY_COMPARE(countDrivers(&window), 1);
-    QVERIFY(QFileInfo(m_folder.filePath(QStringLiteral("tavrin-review"))).isDir());
+    // Its folder waits for the first frame.
+    QVERIFY(!QFileInfo::exists(m_folder.filePath(QStringLiteral("tavrin-review"))));
     // The window goes long before the driver's first step at 900 ms, taking it along.
 }
 

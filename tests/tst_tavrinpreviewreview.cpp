@@ -194,7 +194,13 @@ void tst_TavrinPreviewReview::outputFolder()
     QCOMPARE(driver->parent(), &window);
     QCOMPARE(driver->outputDir(),
              QString(expected).replace(QLatin1String("<cwd>"), QDir::currentPath()));
-    QVERIFY(QFileInfo(cwd.path() + QLatin1Char('/') + created).isDir());
+    // Made with the first frame, not before: a run that ends earlier leaves nothing.
+    QCOMPARE(QDir(cwd.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+    driver->captureFrame();
+    const QString folder = cwd.path() + QLatin1Char('/') + created;
+    QVERIFY(QFileInfo(folder).isDir());
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/frame-000.png")));
 }
 
 void tst_TavrinPreviewReview::freezeStopsOnlyMarkedTimers()
