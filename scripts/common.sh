@@ -34,10 +34,63 @@ velkaris_install_packages() {
         command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; exit 1; }
         sudo=(sudo)
     fi
-    echo "Installing: ${missing[*]}"
+    echo "Updating package lists..."
     "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}" >/dev/null
+    echo "Installing: ${missing[*]}"
+    # The status lines go to stderr, not to a spare descriptor: sudo closes all above 2.
+    # apt-get's messages still reach stderr through the filter; with pipefail apt-get's
+    # exit status decides.
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        -o APT::Status-Fd=2 "${missing[@]}" 2>&1 >/dev/null | velkaris_progress apt
+}
+
+# velkaris_progress build|apt
+# Turns make's "[ NN%]" lines or apt-get's status lines into one progress line: redrawn
+# in place on a terminal, elsewhere printed at each new ten percent to keep logs short.
+# Other lines pass through (apt-get's to stderr, where they came from). Exits 0.
+velkaris_progress() {
+    local tty=0 cols=
+    if [[ -t 1 ]]; then
+        tty=1
+        cols=$(tput cols 2>/dev/null </dev/tty) || true
+        [[ $cols =~ ^[1-9][0-9]*$ ]] || cols=${COLUMNS:-100}
+    fi
+    awk -v mode="$1" -v tty="$tty" -v cols="$cols" '
+        function show(label, pct, text,   line) {
+            # Download and install each count from 0 again.
+            if (label != last) { last = label; tenth = -1 }
+            pct = int(pct)
+            line = label ": " pct "%  " text
+            if (tty) { printf "\r\033[K%s", substr(line, 1, cols); shown = 1 }
+            else if (int(pct / 10) > tenth) { tenth = int(pct / 10); print line }
+            fflush()
+        }
+        mode == "apt" && /^(dl|pm)status:/ {
+            label = /^dl/ ? "Downloading" : "Installing"
+            sub(/^[^:]*:[^:]*:/, "")
+            pct = $0
+            sub(/:.*/, "", pct)
+            sub(/^[^:]*:/, "")
+            show(label, pct, $0)
+            next
+        }
+        # A build with nothing to do still prints these; they are not progress.
+        mode == "build" && /^(\[ *[0-9]+%\] )?(Built target|Automatic|Consolidate)/ { next }
+        mode == "build" && /^\[ *[0-9]+%\] / {
+            pct = $0
+            sub(/^\[ */, "", pct)
+            sub(/%.*/, "", pct)
+            sub(/^\[ *[0-9]+%\] /, "")
+            show("Building", pct, $0)
+            next
+        }
+        {
+            if (shown) { printf "\r\033[K"; fflush(); shown = 0 }
+            if (mode == "apt") { print > "/dev/stderr"; fflush("/dev/stderr") }
+            else { print; fflush() }
+        }
+        END { if (shown) print "" }
+    '
 }
 
 # velkaris_build DIR [cmake options...]
@@ -49,8 +102,11 @@ velkaris_build() {
     # Configured every time: it takes a fraction of a second, and a folder whose last
     # configure failed has a cache but nothing to build with.
     cmake -S "$VELKARIS_ROOT" -B "$VELKARIS_ROOT/$dir" "$@" >/dev/null || return
-    # Only the progress lines are hidden. grep's own status (1 when it printed nothing)
-    # must not count: with pipefail the pipeline then fails exactly when cmake does.
+    # On a terminal the compiler's messages go through the filter too, so that it clears
+    # the progress line before them. The filter exits 0: with pipefail the pipeline fails
+    # exactly when cmake does.
+    local errors=2
+    [[ -t 1 && -t 2 ]] && errors=1
     cmake --build "$VELKARIS_ROOT/$dir" --parallel "$VELKARIS_JOBS" -- --no-print-directory \
-        | { grep -vE '^\[ *[0-9]+%\]|^(Consolidate|Automatic)' || true; }
+        2>&"$errors" | velkaris_progress build
 }
