@@ -77,10 +77,9 @@ bool isMasked(const QWidget *widget)
     return label && !label->text().isEmpty();
 }
 
-// writeFileWhole, and the reason on standard error when it fails.
-bool writeOrReport(const QString &fileName, const QByteArray &contents)
+// Whether fileName was written; when not, the reason goes to standard error.
+bool checkWritten(const QString &fileName, const WriteResult &result)
 {
-    const WriteResult result = writeFileWhole(fileName, contents);
     if (!result.written())
         reportWriteFailure(fileName, result.error);
     return result.written();
@@ -188,10 +187,7 @@ bool TavrinPreviewReview::prepareFolder()
         reportWriteFailure(QStringLiteral("the review folder"), m_folderProblem);
         return false;
     }
-    const WriteResult made = makeFolder(m_outputDir);
-    if (!made.written())
-        reportWriteFailure(m_outputDir, made.error);
-    return made.written();
+    return checkWritten(m_outputDir, makeFolder(m_outputDir));
 }
 
 void TavrinPreviewReview::captureFrame()
@@ -208,8 +204,7 @@ void TavrinPreviewReview::captureFrame()
     const QByteArray picture = encodePicture(frame, frameName);
     const WriteResult saved
         = picture.isEmpty() ? pictureNotEncoded() : writeFileWhole(frameName, picture);
-    if (!saved.written()) {
-        reportWriteFailure(frameName, saved.error);
+    if (!checkWritten(frameName, saved)) {
         QCoreApplication::exit(exitFrameNotSaved);
         return;
     }
@@ -220,7 +215,8 @@ void TavrinPreviewReview::captureFrame()
     if (m_frameIndex == 0) {
         // The snapshot is the first frame again, from the bytes just encoded. A snapshot
         // that cannot be written is left out; the run goes on.
-        writeOrReport(m_outputDir + QLatin1String("/snapshot.png"), picture);
+        const QString snapshotName = m_outputDir + QLatin1String("/snapshot.png");
+        checkWritten(snapshotName, writeFileWhole(snapshotName, picture));
     }
 
     ++m_frameIndex;
@@ -240,14 +236,13 @@ void TavrinPreviewReview::finish()
     m_report[QStringLiteral("window_icon")] = !icon.isNull();
     if (!icon.isNull()) {
         const QString iconName = m_outputDir + QLatin1String("/window-icon.png");
-        const WriteResult saved = savePicture(
-            icon.pixmap(windowIconSize, windowIconSize, QIcon::Normal, QIcon::Off).toImage(),
-            iconName);
-        if (!saved.written())
-            reportWriteFailure(iconName, saved.error);
+        const QImage picture
+            = icon.pixmap(windowIconSize, windowIconSize, QIcon::Normal, QIcon::Off).toImage();
+        checkWritten(iconName, savePicture(picture, iconName));
     }
 
-    const bool written = writeOrReport(m_outputDir + QLatin1String("/runtime.json"),
-                                       QJsonDocument(m_report).toJson(QJsonDocument::Indented));
+    const QString reportName = m_outputDir + QLatin1String("/runtime.json");
+    const QByteArray report = QJsonDocument(m_report).toJson(QJsonDocument::Indented);
+    const bool written = checkWritten(reportName, writeFileWhole(reportName, report));
     QCoreApplication::exit(written ? exitWritten : exitReportNotWritten);
 }
